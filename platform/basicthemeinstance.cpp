@@ -1,0 +1,89 @@
+#include "basicthemeinstance.h"
+#include "basictheme.h"
+#include "basicthemedefinition.h"
+#include "platformlogging.h"
+#include "styleselector.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace Torvane::Platform
+{
+
+BasicThemeInstance *BasicThemeInstance::self()
+{
+    static BasicThemeInstance instance;
+    return &instance;
+}
+
+BasicThemeInstance::BasicThemeInstance() = default;
+BasicThemeInstance::~BasicThemeInstance() = default;
+
+BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
+{
+    if (m_definition) {
+        return m_definition;
+    }
+    if (!engine) {
+        if (!m_defaults) {
+            m_defaults = std::make_unique<BasicThemeDefinition>();
+        }
+        return m_defaults.get();
+    }
+
+    BasicThemeDefinition *definition = nullptr;
+    QQmlComponent component(engine);
+    component.loadUrl(StyleSelector::componentUrl(QStringLiteral("Theme.qml")));
+
+    if (component.isError()) {
+        qCDebug(TorvanePlatform) << "No Theme file found, using default Basic theme";
+    } else {
+        QObject *object = component.create();
+        definition = qobject_cast<BasicThemeDefinition *>(object);
+        if (!definition) {
+            const auto errors = component.errors();
+            for (const QQmlError &error : errors) {
+                qCWarning(TorvanePlatform) << error.toString();
+            }
+            qCWarning(TorvanePlatform) << "Invalid Theme file, using default Basic theme.";
+            delete object;
+        }
+    }
+    if (!definition) {
+        definition = new BasicThemeDefinition;
+    }
+
+    // Owned by the engine so it never outlives the objects its bindings read.
+    definition->setParent(engine);
+    QQmlEngine::setObjectOwnership(definition, QQmlEngine::CppOwnership);
+    connect(definition, &BasicThemeDefinition::changed, this, &BasicThemeInstance::refreshAll);
+    m_definition = definition;
+    return definition;
+}
+
+void BasicThemeInstance::addTheme(BasicTheme *theme)
+{
+    m_themes.append(theme);
+}
+
+void BasicThemeInstance::removeTheme(BasicTheme *theme)
+{
+    m_themes.removeAll(theme);
+}
+
+void BasicThemeInstance::refreshAll()
+{
+    // A refresh may destroy themed objects through their handlers: walk a guarded copy.
+    QList<QPointer<BasicTheme>> themes;
+    themes.reserve(m_themes.size());
+    for (BasicTheme *theme : std::as_const(m_themes)) {
+        themes.append(theme);
+    }
+    for (const QPointer<BasicTheme> &theme : std::as_const(themes)) {
+        if (theme) {
+            theme->applyDefinition();
+        }
+    }
+}
+
+} // namespace Torvane::Platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QQmlEngine;
+
+namespace Torvane::Platform
+{
+class BasicTheme;
+class BasicThemeDefinition;
+
+/*
+ * Process-wide state of the basic themes: the live themes in creation order and
+ * the definition loaded from the style's Theme.qml.
+ *
+ * The loaded definition belongs to the engine that created it, so it goes away
+ * with that engine and the next engine that asks loads a fresh one. Objects that
+ * belong to no engine get the native defaults.
+ */
+class BasicThemeInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static BasicThemeInstance *self();
+
+    BasicThemeDefinition *loadDefinition(QQmlEngine *engine);
+
+    void addTheme(BasicTheme *theme);
+    void removeTheme(BasicTheme *theme);
+
+private:
+    BasicThemeInstance();
+    ~BasicThemeInstance() override;
+
+    void refreshAll();
+
+    QList<BasicTheme *> m_themes;
+    QPointer<BasicThemeDefinition> m_definition;
+    std::unique_ptr<BasicThemeDefinition> m_defaults;
+};
+
+} // namespace Torvane::Platform

@@ -1,0 +1,425 @@
+#include "platformtheme.h"
+#include "platformthemedata.h"
+#include "platformthemeevents.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Torvane::Platform
+{
+
+class PlatformThemePrivate
+{
+public:
+    explicit PlatformThemePrivate(PlatformTheme *theme)
+        : q(theme)
+    {
+    }
+
+    bool ownsData() const
+    {
+        return data && data->owner == q;
+    }
+
+    QColor color(int role) const
+    {
+        if (!data) {
+            return QColor();
+        }
+        if (!ownsData() && overrides) {
+            const auto it = overrides->constFind(role);
+            if (it != overrides->cend()) {
+                return it.value();
+            }
+        }
+        return data->colors[role];
+    }
+
+    void setPlatformColor(int role, const QColor &color)
+    {
+        if (overrides && overrides->contains(role)) {
+            return;
+        }
+        if (!ownsData()) {
+            return;
+        }
+        data->setColor(q, role, color);
+    }
+
+    void setCustomColor(int role, const QColor &color)
+    {
+        if (!overrides) {
+            overrides = std::make_unique<QHash<int, QColor>>();
+            overrides->reserve(PlatformTheme::ColorRoleCount);
+        }
+
+        if (color.isValid()) {
+            const auto it = overrides->constFind(role);
+            if (it != overrides->cend() && it.value() == color && data && !ownsData()) {
+                return;
+            }
+            overrides->insert(role, color);
+            if (ownsData()) {
+                data->setColor(q, role, color);
+            }
+        } else {
+            if (!overrides->remove(role)) {
+                return;
+            }
+            // A transparent placeholder stands until the implementation writes its
+            // platform colour again, which no override blocks any more.
+            if (ownsData() && data->colors[role] != QColor(Qt::transparent)) {
+                data->setColor(q, role, QColor(Qt::transparent));
+            }
+        }
+        queueColorSignal();
+    }
+
+    void queueColorSignal()
+    {
+        if (colorSignalPending) {
+            return;
+        }
+        colorSignalPending = true;
+        QMetaObject::invokeMethod(
+            q,
+            [this]() {
+                if (data) {
+                    Q_EMIT q->paletteChanged(data->palette);
+                }
+                Q_EMIT q->colorsChanged();
+                colorSignalPending = false;
+            },
+            Qt::QueuedConnection);
+    }
+
+    void queueChildPropagation()
+    {
+        if (propagationPending) {
+            return;
+        }
+        propagationPending = true;
+        QMetaObject::invokeMethod(q, [this]() { propagateToChildren(); }, Qt::QueuedConnection);
+    }
+
+    static PlatformTheme *existingTheme(QObject *object)
+    {
+        return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, false));
+    }
+
+    void resolveData()
+    {
+        queueChildPropagation();
+
+        const std::shared_ptr<PlatformThemeData> oldData = data;
+
+        if (inherit) {
+            QObject *candidate = q->parent();
+            while (candidate) {
+                QObject *ancestor = nullptr;
+                if (auto item = qobject_cast<QQuickItem *>(candidate)) {
+                    ancestor = item->parentItem();
+                } else {
+                    ancestor = candidate->parent();
+                }
+                candidate = ancestor;
+                if (!ancestor) {
+                    break;
+                }
+                PlatformTheme *theme = existingTheme(ancestor);
+                if (!theme || !theme->d->data || !theme->d->ownsData()) {
+                    continue;
+                }
+                if (theme->d->data == data) {
+                    return;
+                }
+                data = theme->d->data;
+                sendDataEvent(oldData);
+                return;
+            }
+        } else if (!ownsData()) {
+            data.reset();
+        }
+
+        if (!data) {
+            data = std::make_shared<PlatformThemeData>(q);
+            data->setColorSet(q, ownColorSet);
+            data->setColorGroup(q, ownColorGroup);
+        }
+
+        if (ownsData() && overrides) {
+            for (auto it = overrides->cbegin(); it != overrides->cend(); ++it) {
+                data->setColor(q, it.key(), it.value());
+            }
+        }
+
+        sendDataEvent(oldData);
+    }
+
+    void sendDataEvent(const std::shared_ptr<PlatformThemeData> &oldData)
+    {
+        PlatformThemeEvents::DataChangedEvent event(q, oldData, data);
+        QCoreApplication::sendEvent(q, &event);
+    }
+
+    void propagateToChildren()
+    {
+        propagationPending = false;
+        QObject *attachee = q->parent();
+        if (attachee) {
+            propagateTo(attachee);
+        }
+    }
+
+    static void propagateTo(QObject *object)
+    {
+        // Children may be deleted by a resolution step's handlers: walk a guarded copy.
+        const QObjectList children = object->children();
+        QList<QPointer<QObject>> guarded;
+        guarded.reserve(children.size());
+        for (QObject *child : children) {
+            guarded.append(child);
+        }
+        for (const QPointer<QObject> &child : std::as_const(guarded)) {
+            if (!child) {
+                continue;
+            }
+            if (PlatformTheme *theme = existingTheme(child)) {
+                theme->d->resolveData();
+            } else {
+                propagateTo(child);
+            }
+        }
+    }
+
+    PlatformTheme *q;
+    std::shared_ptr<PlatformThemeData> data;
+    std::unique_ptr<QHash<int, QColor>> overrides;
+    bool inherit = true;
+    bool supportsIconColoring = false;
+    bool useAlternateBackgroundColor = false;
+    PlatformTheme::ColorSet ownColorSet = PlatformTheme::Window;
+    PlatformTheme::ColorGroup ownColorGroup = PlatformTheme::Active;
+    bool colorSignalPending = false;
+    bool propagationPending = false;
+};
+
+PlatformTheme::PlatformTheme(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<PlatformThemePrivate>(this))
+{
+    if (auto item = qobject_cast<QQuickItem *>(parent)) {
+        connect(item, &QQuickItem::windowChanged, this, [this]() { d->resolveData(); });
+        connect(item, &QQuickItem::parentChanged, this, [this]() { d->resolveData(); });
+    }
+    d->resolveData();
+}
+
+PlatformTheme::~PlatformTheme()
+{
+    if (d->data) {
+        d->data->removeWatcher(this);
+    }
+}
+
+void PlatformTheme::setColorSet(ColorSet colorSet)
+{
+    d->ownColorSet = colorSet;
+    if (d->ownsData()) {
+        d->data->setColorSet(this, colorSet);
+    }
+}
+
+PlatformTheme::ColorSet PlatformTheme::colorSet() const
+{
+    return d->data ? d->data->colorSet : Window;
+}
+
+void PlatformTheme::setColorGroup(ColorGroup colorGroup)
+{
+    d->ownColorGroup = colorGroup;
+    if (d->ownsData()) {
+        d->data->setColorGroup(this, colorGroup);
+    }
+}
+
+PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
+{
+    return d->data ? d->data->colorGroup : Active;
+}
+
+bool PlatformTheme::inherit() const
+{
+    return d->inherit;
+}
+
+void PlatformTheme::setInherit(bool inherit)
+{
+    if (inherit == d->inherit) {
+        return;
+    }
+    d->inherit = inherit;
+    d->resolveData();
+    Q_EMIT inheritChanged(inherit);
+}
+
+// clang-format off
+#define TORVANE_THEME_COLOR(Getter, Setter, Role) \
+    QColor PlatformTheme::Getter() const { return d->color(Role); } \
+    void PlatformTheme::set##Setter(const QColor &color) { d->setPlatformColor(Role, color); } \
+    void PlatformTheme::setCustom##Setter(const QColor &color) { d->setCustomColor(Role, color); } \
+    void PlatformTheme::reset##Setter() { d->setCustomColor(Role, QColor()); }
+
+TORVANE_THEME_COLOR(textColor, TextColor, TextColorRole)
+TORVANE_THEME_COLOR(disabledTextColor, DisabledTextColor, DisabledTextColorRole)
+TORVANE_THEME_COLOR(highlightedTextColor, HighlightedTextColor, HighlightedTextColorRole)
+TORVANE_THEME_COLOR(activeTextColor, ActiveTextColor, ActiveTextColorRole)
+TORVANE_THEME_COLOR(linkColor, LinkColor, LinkColorRole)
+TORVANE_THEME_COLOR(visitedLinkColor, VisitedLinkColor, VisitedLinkColorRole)
+TORVANE_THEME_COLOR(negativeTextColor, NegativeTextColor, NegativeTextColorRole)
+TORVANE_THEME_COLOR(neutralTextColor, NeutralTextColor, NeutralTextColorRole)
+TORVANE_THEME_COLOR(positiveTextColor, PositiveTextColor, PositiveTextColorRole)
+TORVANE_THEME_COLOR(backgroundColor, BackgroundColor, BackgroundColorRole)
+TORVANE_THEME_COLOR(alternateBackgroundColor, AlternateBackgroundColor, AlternateBackgroundColorRole)
+TORVANE_THEME_COLOR(highlightColor, HighlightColor, HighlightColorRole)
+TORVANE_THEME_COLOR(activeBackgroundColor, ActiveBackgroundColor, ActiveBackgroundColorRole)
+TORVANE_THEME_COLOR(linkBackgroundColor, LinkBackgroundColor, LinkBackgroundColorRole)
+TORVANE_THEME_COLOR(visitedLinkBackgroundColor, VisitedLinkBackgroundColor, VisitedLinkBackgroundColorRole)
+TORVANE_THEME_COLOR(negativeBackgroundColor, NegativeBackgroundColor, NegativeBackgroundColorRole)
+TORVANE_THEME_COLOR(neutralBackgroundColor, NeutralBackgroundColor, NeutralBackgroundColorRole)
+TORVANE_THEME_COLOR(positiveBackgroundColor, PositiveBackgroundColor, PositiveBackgroundColorRole)
+TORVANE_THEME_COLOR(focusColor, FocusColor, FocusColorRole)
+TORVANE_THEME_COLOR(hoverColor, HoverColor, HoverColorRole)
+
+#undef TORVANE_THEME_COLOR
+// clang-format on
+
+QFont PlatformTheme::defaultFont() const
+{
+    return d->data ? d->data->defaultFont : QFont();
+}
+
+void PlatformTheme::setDefaultFont(const QFont &font)
+{
+    if (d->ownsData()) {
+        d->data->setDefaultFont(this, font);
+    }
+}
+
+QFont PlatformTheme::smallFont() const
+{
+    return d->data ? d->data->smallFont : QFont();
+}
+
+void PlatformTheme::setSmallFont(const QFont &font)
+{
+    if (d->ownsData()) {
+        d->data->setSmallFont(this, font);
+    }
+}
+
+QPalette PlatformTheme::palette() const
+{
+    if (!d->data) {
+        return QPalette();
+    }
+    QPalette result = d->data->palette;
+    if (d->overrides) {
+        for (auto it = d->overrides->cbegin(); it != d->overrides->cend(); ++it) {
+            PlatformThemeData::applyColorToPalette(result, it.key(), it.value());
+        }
+    }
+    return result;
+}
+
+bool PlatformTheme::supportsIconColoring() const
+{
+    return d->supportsIconColoring;
+}
+
+void PlatformTheme::setSupportsIconColoring(bool support)
+{
+    d->supportsIconColoring = support;
+}
+
+bool PlatformTheme::useAlternateBackgroundColor() const
+{
+    return d->useAlternateBackgroundColor;
+}
+
+void PlatformTheme::setUseAlternateBackgroundColor(bool alternate)
+{
+    if (alternate == d->useAlternateBackgroundColor) {
+        return;
+    }
+    d->useAlternateBackgroundColor = alternate;
+    Q_EMIT useAlternateBackgroundColorChanged(alternate);
+}
+
+qreal PlatformTheme::frameContrast() const
+{
+    return 0.2;
+}
+
+qreal PlatformTheme::lightFrameContrast() const
+{
+    return 0.1;
+}
+
+QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)
+{
+    Q_UNUSED(customColor)
+    return QIcon::fromTheme(name);
+}
+
+bool PlatformTheme::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == PlatformThemeEvents::DataChangedEvent::type) {
+        auto dataEvent = static_cast<PlatformThemeEvents::DataChangedEvent *>(event);
+        if (dataEvent->sender != this) {
+            return false;
+        }
+        if (dataEvent->oldValue) {
+            dataEvent->oldValue->removeWatcher(this);
+        }
+        if (dataEvent->newValue) {
+            dataEvent->newValue->addWatcher(this);
+            const auto &data = dataEvent->newValue;
+            Q_EMIT colorSetChanged(data->colorSet);
+            Q_EMIT colorGroupChanged(data->colorGroup);
+            Q_EMIT defaultFontChanged(data->defaultFont);
+            Q_EMIT smallFontChanged(data->smallFont);
+        }
+        d->queueColorSignal();
+        return true;
+    }
+    if (type == PlatformThemeEvents::ColorSetChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT colorSetChanged(d->data->colorSet);
+        }
+        return true;
+    }
+    if (type == PlatformThemeEvents::ColorGroupChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT colorGroupChanged(d->data->colorGroup);
+        }
+        return true;
+    }
+    if (type == PlatformThemeEvents::ColorChangedEvent::type) {
+        d->queueColorSignal();
+        return true;
+    }
+    if (type == PlatformThemeEvents::FontChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT defaultFontChanged(d->data->defaultFont);
+            Q_EMIT smallFontChanged(d->data->smallFont);
+        }
+        return true;
+    }
+    return QObject::event(event);
+}
+
+} // namespace Torvane::Platform

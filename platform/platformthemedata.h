@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platformtheme.h"
+
+#include <QList>
+#include <QPalette>
+#include <QPointer>
+#include <array>
+
+namespace Torvane::Platform
+{
+
+/*
+ * The data a subtree of themes shares: created by the theme that owns it, held
+ * through shared ownership by every theme that uses it, and outliving its owner
+ * (with a null owner) while any theme still refers to it.
+ */
+class PlatformThemeData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlatformThemeData(PlatformTheme *owner);
+
+    QPointer<PlatformTheme> owner;
+    PlatformTheme::ColorSet colorSet = PlatformTheme::Window;
+    PlatformTheme::ColorGroup colorGroup = PlatformTheme::Active;
+    std::array<QColor, PlatformTheme::ColorRoleCount> colors;
+    QFont defaultFont;
+    QFont smallFont;
+    QPalette palette;
+    QList<PlatformTheme *> watchers;
+
+    void addWatcher(PlatformTheme *theme);
+    void removeWatcher(PlatformTheme *theme);
+
+    // Sends event to every watcher, from a copy of the list that skips themes
+    // destroyed meanwhile: a handler may delete a themed object.
+    void notifyWatchers(QEvent *event);
+
+    void setColor(PlatformTheme *sender, int role, const QColor &color);
+    void setColorSet(PlatformTheme *sender, PlatformTheme::ColorSet set);
+    void setColorGroup(PlatformTheme *sender, PlatformTheme::ColorGroup group);
+    void setDefaultFont(PlatformTheme *sender, const QFont &font);
+    void setSmallFont(PlatformTheme *sender, const QFont &font);
+
+    static void applyColorToPalette(QPalette &palette, int role, const QColor &color);
+
+private:
+    void rebuildPalette();
+};
+
+} // namespace Torvane::Platform

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "torvaneplatform_export.h"
+
+#include <QFontMetricsF>
+#include <QObject>
+#include <QtQml/qqml.h>
+
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace Torvane::Platform
+{
+class IconSizes;
+
+/*!
+ * The `Units` singleton: grid unit, spacings, durations, delays and corner radius
+ * that components lay themselves out and animate with. Constants here; a platform
+ * plugin may supply its own object and change the values through the setters.
+ */
+class TORVANEPLATFORM_EXPORT Units : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(int gridUnit READ gridUnit NOTIFY gridUnitChanged FINAL)
+    Q_PROPERTY(Torvane::Platform::IconSizes *iconSizes READ iconSizes CONSTANT FINAL)
+    Q_PROPERTY(int smallSpacing READ smallSpacing NOTIFY smallSpacingChanged FINAL)
+    Q_PROPERTY(int mediumSpacing READ mediumSpacing NOTIFY mediumSpacingChanged FINAL)
+    Q_PROPERTY(int largeSpacing READ largeSpacing NOTIFY largeSpacingChanged FINAL)
+    Q_PROPERTY(int veryLongDuration READ veryLongDuration NOTIFY veryLongDurationChanged FINAL)
+    Q_PROPERTY(int longDuration READ longDuration NOTIFY longDurationChanged FINAL)
+    Q_PROPERTY(int shortDuration READ shortDuration NOTIFY shortDurationChanged FINAL)
+    Q_PROPERTY(int veryShortDuration READ veryShortDuration NOTIFY veryShortDurationChanged FINAL)
+    Q_PROPERTY(int humanMoment READ humanMoment NOTIFY humanMomentChanged FINAL)
+    Q_PROPERTY(int toolTipDelay READ toolTipDelay NOTIFY toolTipDelayChanged FINAL)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged FINAL)
+
+public:
+    explicit Units(QObject *parent = nullptr);
+    ~Units() override;
+
+    int gridUnit() const;
+    void setGridUnit(int size);
+    IconSizes *iconSizes() const;
+    int smallSpacing() const;
+    void setSmallSpacing(int size);
+    int mediumSpacing() const;
+    void setMediumSpacing(int size);
+    int largeSpacing() const;
+    void setLargeSpacing(int size);
+    int veryLongDuration() const;
+    void setVeryLongDuration(int duration);
+    int longDuration() const;
+    void setLongDuration(int duration);
+    int shortDuration() const;
+    void setShortDuration(int duration);
+    int veryShortDuration() const;
+    void setVeryShortDuration(int duration);
+    int humanMoment() const;
+    void setHumanMoment(int duration);
+    int toolTipDelay() const;
+    void setToolTipDelay(int delay);
+    qreal cornerRadius() const;
+    void setcornerRadius(qreal radius);
+
+    const QFontMetricsF &fontMetrics() const;
+
+    static Units *create(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+Q_SIGNALS:
+    void gridUnitChanged();
+    void smallSpacingChanged();
+    void mediumSpacingChanged();
+    void largeSpacingChanged();
+    void veryLongDurationChanged();
+    void longDurationChanged();
+    void shortDurationChanged();
+    void veryShortDurationChanged();
+    void humanMomentChanged();
+    void toolTipDelayChanged();
+    void wheelScrollLinesChanged();
+    void cornerRadiusChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<QFontMetricsF> m_fontMetrics;
+    int m_gridUnit = 18;
+    int m_smallSpacing = 4;
+    int m_mediumSpacing = 6;
+    int m_largeSpacing = 8;
+    int m_veryLongDuration = 400;
+    int m_longDuration = 200;
+    int m_shortDuration = 100;
+    int m_veryShortDuration = 50;
+    int m_humanMoment = 2000;
+    int m_toolTipDelay = 700;
+    qreal m_cornerRadius = 5.0;
+    IconSizes *m_iconSizes;
+    bool m_customUnitsSet = false;
+};
+
+} // namespace Torvane::Platform
