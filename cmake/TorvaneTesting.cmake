@@ -1,0 +1,100 @@
+# Test registration shared by every test directory.
+#
+# Each test runs in an environment of its own: the offscreen platform (or Xvfb
+# with Mesa's OpenGL for tests that need the scene graph's shader path), the
+# build's qml/ tree as import path, and private configuration and data
+# directories so that no test reads the machine's own settings.
+
+find_program(TORVANE_XVFB_RUN xvfb-run)
+
+set(TORVANE_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+set(TORVANE_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+
+function(_torvane_test_environment out name xvfb)
+    set(home "${TORVANE_TEST_HOME}/${name}")
+    file(MAKE_DIRECTORY "${home}/config" "${home}/data" "${home}/cache" "${home}/runtime")
+    file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set(env
+        "QML_IMPORT_PATH=${TORVANE_QML_DIR}"
+        "QML2_IMPORT_PATH=${TORVANE_QML_DIR}"
+        "XDG_CONFIG_HOME=${home}/config"
+        "XDG_DATA_HOME=${home}/data"
+        "XDG_CACHE_HOME=${home}/cache"
+        "XDG_RUNTIME_DIR=${home}/runtime"
+        "XDG_CONFIG_DIRS=${home}/config"
+        "XDG_DATA_DIRS=${home}/data"
+        "QT_QUICK_CONTROLS_STYLE="
+        "QT_LOGGING_RULES="
+        "LSAN_OPTIONS=suppressions=${TORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0"
+        "ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    if(xvfb)
+        list(APPEND env "QT_QPA_PLATFORM=xcb" "QSG_RHI_BACKEND=opengl" "LIBGL_ALWAYS_SOFTWARE=1")
+    else()
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
+function(_torvane_register_test name command xvfb)
+    cmake_parse_arguments(arg "" "" "ENVIRONMENT;LABELS" ${ARGN})
+    if(xvfb)
+        if(NOT TORVANE_XVFB_RUN)
+            message(FATAL_ERROR "xvfb-run is needed for ${name}: run tools/install-deps")
+        endif()
+        set(command ${TORVANE_XVFB_RUN} -a -s "-screen 0 1280x1024x24 +extension GLX" ${command})
+    endif()
+    add_test(NAME ${name} COMMAND ${command})
+    _torvane_test_environment(env ${name} "${xvfb}")
+    list(APPEND env ${arg_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS "${arg_LABELS}")
+endfunction()
+
+# A C++ test built with QtTest.
+#
+#   torvane_add_test(<name> SOURCES ... [LIBRARIES ...] [XVFB] [ENVIRONMENT VAR=value ...]
+#                    [ARGS ...])
+# One executable can back several CTest entries: give each scenario its own
+# torvane_add_test_scenario() so process-wide caches start fresh.
+function(torvane_add_test name)
+    cmake_parse_arguments(arg "XVFB" "" "SOURCES;LIBRARIES;ENVIRONMENT;ARGS;LABELS" ${ARGN})
+    qt_add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test TorvaneTestSupport ${arg_LIBRARIES})
+    torvane_set_warnings(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+    _torvane_register_test(${name} "$<TARGET_FILE:${name}>;${arg_ARGS}" "${arg_XVFB}"
+        ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS})
+endfunction()
+
+# Another CTest entry of an existing test executable, in its own process and
+# environment.
+#
+#   torvane_add_test_scenario(<name> TARGET <test executable> [XVFB]
+#                             [ENVIRONMENT ...] [ARGS ...])
+function(torvane_add_test_scenario name)
+    cmake_parse_arguments(arg "XVFB" "TARGET" "ENVIRONMENT;ARGS;LABELS" ${ARGN})
+    _torvane_register_test(${name} "$<TARGET_FILE:${arg_TARGET}>;${arg_ARGS}" "${arg_XVFB}"
+        ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS})
+endfunction()
+
+# A QML test run by Qt Quick Test over the tst_*.qml files of DIRECTORY.
+#
+#   torvane_add_qml_test(<name> DIRECTORY <dir> [SOURCES extra.cpp ...]
+#                        [LIBRARIES ...] [XVFB] [ENVIRONMENT ...])
+# SOURCES may provide a setup class through QUICK_TEST_MAIN_WITH_SETUP; without
+# them a plain QUICK_TEST_MAIN runner is used.
+function(torvane_add_qml_test name)
+    cmake_parse_arguments(arg "XVFB" "DIRECTORY" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
+    get_filename_component(dir "${arg_DIRECTORY}" ABSOLUTE)
+    if(arg_SOURCES)
+        qt_add_executable(${name} ${arg_SOURCES})
+    else()
+        qt_add_executable(${name} "${CMAKE_SOURCE_DIR}/tests/support/quicktestmain.cpp")
+    endif()
+    target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::Qml ${arg_LIBRARIES})
+    torvane_set_warnings(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+    _torvane_register_test(${name} "$<TARGET_FILE:${name}>;-import;${TORVANE_QML_DIR}" "${arg_XVFB}"
+        ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS})
+endfunction()

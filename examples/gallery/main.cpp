@@ -1,0 +1,58 @@
+#include <styleselector.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+// Renders the window once it has settled and writes it to file.
+static void scheduleScreenshot(QQuickWindow *window, const QString &file)
+{
+    QTimer::singleShot(1500, window, [window, file]() {
+        const QImage image = window->grabWindow();
+        const bool saved = !image.isNull() && image.save(file);
+        if (!saved) {
+            qCritical("Could not write the screenshot to %s", qPrintable(file));
+        }
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Torvane Gallery"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Render the gallery into <file> and quit."), QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.process(app);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The framework's modules live beside the gallery in the build tree.
+    engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../qml")));
+
+    QStringList pages = QDir(QStringLiteral(":/qt/qml/gallery/pages")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    for (QString &page : pages) {
+        page = QStringLiteral("qrc:/qt/qml/gallery/pages/") + page;
+    }
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryPages"), pages);
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryStyleChain"), Torvane::Platform::StyleSelector::styleChain());
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryScreenshot"), parser.isSet(screenshot));
+
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/gallery/Main.qml")));
+    auto window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        return 1;
+    }
+    if (parser.isSet(screenshot)) {
+        scheduleScreenshot(window, parser.value(screenshot));
+    }
+    return app.exec();
+}
