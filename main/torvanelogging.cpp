@@ -1,0 +1,3 @@
+#include "torvanelogging.h"
+
+Q_LOGGING_CATEGORY(TorvaneLog, "vesk.torvane", QtWarningMsg)
