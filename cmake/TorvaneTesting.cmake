@@ -60,6 +60,8 @@ function(torvane_add_test name)
     cmake_parse_arguments(arg "XVFB" "" "SOURCES;LIBRARIES;ENVIRONMENT;ARGS;LABELS" ${ARGN})
     qt_add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test TorvaneTestSupport ${arg_LIBRARIES})
+    # Framework libraries are often linked only for what loading them registers.
+    target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
     torvane_set_warnings(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
     _torvane_register_test(${name} "$<TARGET_FILE:${name}>;${arg_ARGS}" "${arg_XVFB}"
@@ -93,6 +95,7 @@ function(torvane_add_qml_test name)
     endif()
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
     target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::Qml ${arg_LIBRARIES})
+    target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
     torvane_set_warnings(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
     _torvane_register_test(${name} "$<TARGET_FILE:${name}>;-import;${TORVANE_QML_DIR}" "${arg_XVFB}"

@@ -1,0 +1,55 @@
+// The engine plugin registers each public component from the copy the style chain
+// picks. The chain is fixed for the life of a process, so every scenario runs in a
+// process of its own: the expected origins come from the command line.
+//
+//   tst_stylecomponents <Card origin> <InlineMessage origin> <Page origin>
+
+#include <qmlfixture.h>
+
+#include <QtTest>
+
+static QStringList s_expected;
+
+class StyleComponentsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registeredFromStyleChain_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("origin");
+
+        QTest::newRow("Card") << "Card" << s_expected.value(0);
+        QTest::newRow("InlineMessage") << "InlineMessage" << s_expected.value(1);
+        QTest::newRow("Page") << "Page" << s_expected.value(2);
+    }
+
+    void registeredFromStyleChain()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, origin);
+
+        QmlFixture qml;
+        std::unique_ptr<QObject> object(qml.create(QStringLiteral("import org.halvex.torvane\n%1 {}\n").arg(type).toUtf8()));
+        QVERIFY(object);
+        QCOMPARE(object->property("origin").toString(), origin);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    // The last three arguments are the scenario's; the rest go to QtTest.
+    if (arguments.size() < 4) {
+        qCritical("usage: %s <Card origin> <InlineMessage origin> <Page origin>", argv[0]);
+        return 2;
+    }
+    s_expected = arguments.mid(arguments.size() - 3);
+    arguments = arguments.mid(0, arguments.size() - 3);
+    StyleComponentsTest test;
+    return QTest::qExec(&test, arguments);
+}
+
+#include "tst_stylecomponents.moc"
