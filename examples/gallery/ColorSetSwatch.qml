@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import org.halvex.torvane.platform
+import org.halvex.torvane
 
 // The colours of one colour set, as an item of that set shows them.
 Rectangle {

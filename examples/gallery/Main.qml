@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls as Controls
 import QtQuick.Layouts
-import org.halvex.torvane.platform
+import org.halvex.torvane
 
-ApplicationWindow {
+Controls.ApplicationWindow {
     id: window
 
     width: 1100
@@ -17,7 +17,7 @@ ApplicationWindow {
         anchors.fill: parent
         contentHeight: content.implicitHeight + 2 * Units.largeSpacing
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
         ColumnLayout {
             id: content
@@ -27,13 +27,13 @@ ApplicationWindow {
             width: parent.width - 2 * Units.largeSpacing
             spacing: Units.gridUnit
 
-            Label {
+            Controls.Label {
                 text: window.title
                 font.pointSize: Theme.defaultFont.pointSize * 1.6
                 font.bold: true
                 color: Theme.textColor
             }
-            Label {
+            Controls.Label {
                 text: qsTr("Style chain: %1").arg(galleryStyleChain.join(" → "))
                 color: Theme.textColor
             }
@@ -47,7 +47,7 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     spacing: Units.smallSpacing
 
-                    Label {
+                    Controls.Label {
                         text: loader.item ? loader.item.title : ""
                         font.pointSize: Theme.defaultFont.pointSize * 1.25
                         font.bold: true

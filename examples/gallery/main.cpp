@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -25,6 +26,11 @@ static void scheduleScreenshot(QQuickWindow *window, const QString &file)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // The gallery shows the framework in the style its basic theme is defined for,
+    // unless the user picked another one.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
     QGuiApplication::setApplicationName(QStringLiteral("Torvane Gallery"));
 
     QCommandLineParser parser;
