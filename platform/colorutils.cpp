@@ -32,7 +32,12 @@ double numberProperty(const QJSValue &object, const QString &name)
         return 0;
     }
     const QJSValue value = object.property(name);
-    return value.isNumber() ? value.toNumber() : 0;
+    if (!value.isNumber()) {
+        return 0;
+    }
+    // NaN is a number to the script engine, but no amount to adjust by.
+    const double number = value.toNumber();
+    return std::isnan(number) ? 0 : number;
 }
 
 Adjustments readAdjustments(const QJSValue &object)
@@ -75,6 +80,10 @@ int wrapHue(int currentHue, double adjustment)
 {
     if (currentHue < 0) {
         return -1;
+    }
+    // An infinite adjustment has no remainder; the hue stays.
+    if (!std::isfinite(adjustment)) {
+        return currentHue;
     }
     int hue = int(std::fmod(currentHue + adjustment, 360.0));
     if (hue < 0) {
@@ -132,13 +141,21 @@ QColor ColorUtils::alphaBlend(const QColor &foreground, const QColor &background
 
 QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, double balance)
 {
+    if (!std::isfinite(balance)) {
+        qCWarning(TorvanePlatform) << "linearInterpolation: the balance is not a finite number:" << balance;
+        return one;
+    }
     // A hue of exactly 0 counts as no hue here, like the achromatic -1.
     const double h1 = std::max<double>(0.0, one.hueF() > 0 ? one.hueF() : two.hueF());
     const double h2 = std::max<double>(0.0, two.hueF() > 0 ? two.hueF() : one.hueF());
     const auto mix = [balance](double a, double b) {
         return std::clamp(a + (b - a) * balance, 0.0, 1.0);
     };
-    const double hue = std::fmod(h1 + (h2 - h1) * balance, 1.0);
+    // A balance outside 0..1 can take the hue below 0; wrap it back into [0, 1).
+    double hue = std::fmod(h1 + (h2 - h1) * balance, 1.0);
+    if (hue < 0) {
+        hue += 1.0;
+    }
     return QColor::fromHsvF(hue,
                             mix(one.saturationF(), two.saturationF()),
                             mix(one.valueF(), two.valueF()),
@@ -207,7 +224,12 @@ QColor ColorUtils::scaleColor(const QColor &color, const QJSValue &adjustments)
 
 QColor ColorUtils::tintWithAlpha(const QColor &targetColor, const QColor &tintColor, double alpha)
 {
-    const double x = tintColor.alphaF() * alpha;
+    if (!std::isfinite(alpha)) {
+        qCWarning(TorvanePlatform) << "tintWithAlpha: the alpha is not a finite number:" << alpha;
+        return targetColor;
+    }
+    // Beyond 0..1 the blend would leave the colour range: full tint or none.
+    const double x = std::clamp(tintColor.alphaF() * alpha, 0.0, 1.0);
     if (std::abs(x - 1.0) * 1e12 <= std::min(std::abs(x), 1.0)) {
         return tintColor;
     }

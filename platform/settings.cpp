@@ -62,12 +62,12 @@ Settings::Settings(QObject *parent)
 
 Settings::~Settings() = default;
 
-void Settings::setTabletModeAvailable(bool mobileAvailable)
+void Settings::setTabletModeAvailable(bool available)
 {
-    if (mobileAvailable == m_tabletModeAvailable) {
+    if (available == m_tabletModeAvailable) {
         return;
     }
-    m_tabletModeAvailable = mobileAvailable;
+    m_tabletModeAvailable = available;
     Q_EMIT tabletModeAvailableChanged();
 }
 
@@ -174,6 +174,10 @@ bool Settings::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: {
+        // Only a real pointer event carries a source; a bare event of that type is no mouse.
+        if (!event->isPointerEvent()) {
+            break;
+        }
         auto mouseEvent = static_cast<QMouseEvent *>(event);
         if (mouseEvent->source() == Qt::MouseEventNotSynthesized) {
             setTransientTouchInput(false);

@@ -35,7 +35,7 @@ public:
     explicit Settings(QObject *parent = nullptr);
     ~Settings() override;
 
-    void setTabletModeAvailable(bool mobile);
+    void setTabletModeAvailable(bool available);
     bool isTabletModeAvailable() const;
 
     void setIsMobile(bool mobile);

@@ -40,7 +40,9 @@ class TORVANEPLATFORM_EXPORT Units : public QObject
     Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged FINAL)
 
 public:
-    explicit Units(QObject *parent = nullptr);
+    // No default argument: a default-constructible singleton would be built by the
+    // QML engine directly, bypassing create() and the platform plugin.
+    explicit Units(QObject *parent);
     ~Units() override;
 
     int gridUnit() const;
