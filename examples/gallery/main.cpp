@@ -1,8 +1,11 @@
+#include "icons/galleryiconprovider.h"
+
 #include <styleselector.h>
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -39,7 +42,12 @@ int main(int argc, char *argv[])
     parser.addOption(screenshot);
     parser.process(app);
 
+    // The gallery's own icon theme, for the icons it shows by name.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/gallery/icons"));
+    QIcon::setThemeName(QStringLiteral("torvane-gallery"));
+
     QQmlApplicationEngine engine;
+    engine.addImageProvider(QStringLiteral("gallery"), new GalleryIconProvider);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // The framework's modules live beside the gallery in the build tree.
     engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../qml")));
