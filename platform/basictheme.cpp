@@ -3,7 +3,10 @@
 #include "basicthemeinstance.h"
 #include "platformthemeevents.h"
 
+#include <QPointer>
 #include <QQmlEngine>
+
+#include <utility>
 
 namespace Torvane::Platform
 {
@@ -14,9 +17,9 @@ QColor tint(const QColor &color, PlatformTheme::ColorGroup group)
 {
     switch (group) {
     case PlatformTheme::Disabled:
-        return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF() * 0.8, 1.0);
+        return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF() * 0.8, 1.0).toRgb();
     case PlatformTheme::Inactive:
-        return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF(), 1.0);
+        return QColor::fromHsvF(color.hueF(), color.saturationF() * 0.5, color.valueF(), 1.0).toRgb();
     default:
         return color;
     }
@@ -35,9 +38,15 @@ BasicTheme::~BasicTheme()
     BasicThemeInstance::self()->removeTheme(this);
 }
 
+QQmlEngine *BasicTheme::attacheeEngine() const
+{
+    QObject *attachee = parent();
+    return attachee ? qmlEngine(attachee) : nullptr;
+}
+
 void BasicTheme::applyDefinition()
 {
-    const BasicThemeDefinition *def = BasicThemeInstance::self()->loadDefinition(qmlEngine(parent()));
+    const BasicThemeDefinition *def = BasicThemeInstance::self()->loadDefinition(attacheeEngine());
 
     QColor text, background, alternate, hover, focus;
     switch (colorSet()) {
@@ -85,36 +94,57 @@ void BasicTheme::applyDefinition()
         break;
     }
 
+    using Setter = void (PlatformTheme::*)(const QColor &);
+    const std::pair<Setter, QColor> colors[] = {
+        {&PlatformTheme::setTextColor, text},
+        {&PlatformTheme::setBackgroundColor, background},
+        {&PlatformTheme::setAlternateBackgroundColor, alternate},
+        {&PlatformTheme::setHoverColor, hover},
+        {&PlatformTheme::setFocusColor, focus},
+        {&PlatformTheme::setDisabledTextColor, def->m_disabledTextColor},
+        {&PlatformTheme::setHighlightColor, def->m_highlightColor},
+        {&PlatformTheme::setHighlightedTextColor, def->m_highlightedTextColor},
+        {&PlatformTheme::setActiveTextColor, def->m_activeTextColor},
+        {&PlatformTheme::setActiveBackgroundColor, def->m_activeBackgroundColor},
+        {&PlatformTheme::setLinkColor, def->m_linkColor},
+        {&PlatformTheme::setLinkBackgroundColor, def->m_linkBackgroundColor},
+        {&PlatformTheme::setVisitedLinkColor, def->m_visitedLinkColor},
+        {&PlatformTheme::setVisitedLinkBackgroundColor, def->m_visitedLinkBackgroundColor},
+        {&PlatformTheme::setNegativeTextColor, def->m_negativeTextColor},
+        {&PlatformTheme::setNegativeBackgroundColor, def->m_negativeBackgroundColor},
+        {&PlatformTheme::setNeutralTextColor, def->m_neutralTextColor},
+        {&PlatformTheme::setNeutralBackgroundColor, def->m_neutralBackgroundColor},
+        {&PlatformTheme::setPositiveTextColor, def->m_positiveTextColor},
+        {&PlatformTheme::setPositiveBackgroundColor, def->m_positiveBackgroundColor},
+    };
+    const QFont defaultFont = def->m_defaultFont;
+    const QFont smallFont = def->m_smallFont;
+
+    // Every set notifies the watchers synchronously, and their handlers may
+    // destroy this theme (or the definition, with its engine).
+    const QPointer<BasicTheme> guard(this);
     const ColorGroup group = colorGroup();
-    setTextColor(tint(text, group));
-    setBackgroundColor(tint(background, group));
-    setAlternateBackgroundColor(tint(alternate, group));
-    setHoverColor(tint(hover, group));
-    setFocusColor(tint(focus, group));
+    for (const auto &[setter, color] : colors) {
+        (this->*setter)(tint(color, group));
+        if (!guard) {
+            return;
+        }
+    }
+    setDefaultFont(defaultFont);
+    if (guard) {
+        setSmallFont(smallFont);
+    }
+}
 
-    setDisabledTextColor(tint(def->m_disabledTextColor, group));
-    setHighlightColor(tint(def->m_highlightColor, group));
-    setHighlightedTextColor(tint(def->m_highlightedTextColor, group));
-    setActiveTextColor(tint(def->m_activeTextColor, group));
-    setActiveBackgroundColor(tint(def->m_activeBackgroundColor, group));
-    setLinkColor(tint(def->m_linkColor, group));
-    setLinkBackgroundColor(tint(def->m_linkBackgroundColor, group));
-    setVisitedLinkColor(tint(def->m_visitedLinkColor, group));
-    setVisitedLinkBackgroundColor(tint(def->m_visitedLinkBackgroundColor, group));
-    setNegativeTextColor(tint(def->m_negativeTextColor, group));
-    setNegativeBackgroundColor(tint(def->m_negativeBackgroundColor, group));
-    setNeutralTextColor(tint(def->m_neutralTextColor, group));
-    setNeutralBackgroundColor(tint(def->m_neutralBackgroundColor, group));
-    setPositiveTextColor(tint(def->m_positiveTextColor, group));
-    setPositiveBackgroundColor(tint(def->m_positiveBackgroundColor, group));
-
-    setDefaultFont(def->m_defaultFont);
-    setSmallFont(def->m_smallFont);
+void BasicTheme::syncDefinition()
+{
+    BasicThemeInstance::self()->loadDefinition(attacheeEngine())->syncToQml(this);
 }
 
 bool BasicTheme::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
+    const QPointer<BasicTheme> guard(this);
     if (type == PlatformThemeEvents::DataChangedEvent::type || type == PlatformThemeEvents::ColorSetChangedEvent::type
         || type == PlatformThemeEvents::ColorGroupChangedEvent::type) {
         applyDefinition();
@@ -125,9 +155,15 @@ bool BasicTheme::event(QEvent *event)
         if (colorEvent->sender == this && colorEvent->newValue == QColor(Qt::transparent)) {
             applyDefinition();
         }
-        BasicThemeInstance::self()->loadDefinition(qmlEngine(parent()))->syncToQml(this);
+        if (guard) {
+            syncDefinition();
+        }
     } else if (type == PlatformThemeEvents::FontChangedEvent::type) {
-        BasicThemeInstance::self()->loadDefinition(qmlEngine(parent()))->syncToQml(this);
+        syncDefinition();
+    }
+    if (!guard) {
+        // Destroyed by a handler of the refresh: nothing left to handle the event.
+        return true;
     }
     return PlatformTheme::event(event);
 }

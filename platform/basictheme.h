@@ -2,6 +2,8 @@
 
 #include "platformtheme.h"
 
+class QQmlEngine;
+
 namespace Torvane::Platform
 {
 
@@ -23,6 +25,8 @@ protected:
 private:
     friend class BasicThemeInstance;
     void applyDefinition();
+    void syncDefinition();
+    QQmlEngine *attacheeEngine() const;
 };
 
 } // namespace Torvane::Platform

@@ -2,6 +2,7 @@
 #include "platformtheme.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QQuickItem>
 
 namespace Torvane::Platform
@@ -351,6 +352,12 @@ void BasicThemeDefinition::setSmallFont(const QFont &font)
 
 void BasicThemeDefinition::syncToQml(PlatformTheme *object)
 {
+    // Called for every colour change of every basic theme: without a handler
+    // (only some style files have one) the lookups below are spared.
+    static const QMetaMethod syncSignal = QMetaMethod::fromSignal(&BasicThemeDefinition::sync);
+    if (!isSignalConnected(syncSignal)) {
+        return;
+    }
     auto item = qobject_cast<QQuickItem *>(object->parent());
     if (item && qmlAttachedPropertiesObject<PlatformTheme>(item, false) == object) {
         Q_EMIT sync(item);

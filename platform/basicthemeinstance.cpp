@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopedValueRollback>
 
 namespace Torvane::Platform
 {
@@ -24,7 +25,9 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
     if (m_definition) {
         return m_definition;
     }
-    if (!engine) {
+    // Without an engine, or while the style's file is being created (a theme it
+    // creates asks again), the native defaults serve.
+    if (!engine || m_loading) {
         if (!m_defaults) {
             m_defaults = std::make_unique<BasicThemeDefinition>();
         }
@@ -32,28 +35,32 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
     }
 
     BasicThemeDefinition *definition = nullptr;
-    QQmlComponent component(engine);
-    component.loadUrl(StyleSelector::componentUrl(QStringLiteral("Theme.qml")));
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        QQmlComponent component(engine);
+        component.loadUrl(StyleSelector::componentUrl(QStringLiteral("Theme.qml")));
 
-    if (component.isError()) {
-        qCDebug(TorvanePlatform) << "No Theme file found, using default Basic theme";
-    } else {
-        QObject *object = component.create();
-        definition = qobject_cast<BasicThemeDefinition *>(object);
-        if (!definition) {
-            const auto errors = component.errors();
-            for (const QQmlError &error : errors) {
-                qCWarning(TorvanePlatform) << error.toString();
+        if (component.isError()) {
+            qCDebug(TorvanePlatform) << "No Theme file found, using default Basic theme";
+        } else {
+            QObject *object = component.create();
+            definition = qobject_cast<BasicThemeDefinition *>(object);
+            if (!definition) {
+                const auto errors = component.errors();
+                for (const QQmlError &error : errors) {
+                    qCWarning(TorvanePlatform).noquote() << error.toString();
+                }
+                qCWarning(TorvanePlatform) << "Invalid Theme file, using default Basic theme.";
+                delete object;
             }
-            qCWarning(TorvanePlatform) << "Invalid Theme file, using default Basic theme.";
-            delete object;
         }
     }
     if (!definition) {
         definition = new BasicThemeDefinition;
     }
 
-    // Owned by the engine so it never outlives the objects its bindings read.
+    // Owned by the engine, so it never outlives the objects its bindings read;
+    // the next engine that asks after this one is gone loads a fresh one.
     definition->setParent(engine);
     QQmlEngine::setObjectOwnership(definition, QQmlEngine::CppOwnership);
     connect(definition, &BasicThemeDefinition::changed, this, &BasicThemeInstance::refreshAll);

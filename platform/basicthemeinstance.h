@@ -41,6 +41,7 @@ private:
     QList<BasicTheme *> m_themes;
     QPointer<BasicThemeDefinition> m_definition;
     std::unique_ptr<BasicThemeDefinition> m_defaults;
+    bool m_loading = false;
 };
 
 } // namespace Torvane::Platform

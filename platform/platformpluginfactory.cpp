@@ -29,6 +29,8 @@ QHash<QString, PlatformPluginFactory *> &pluginTable()
 PlatformPluginFactory *loadFactory(const QString &path)
 {
     QPluginLoader loader(path);
+    // A loader pins what it loads by default; a refused file must really go.
+    loader.setLoadHints(loader.loadHints() & ~QLibrary::PreventUnloadHint);
     const QString iid = loader.metaData().value(QLatin1String("IID")).toString();
     if (iid != QLatin1String(PlatformPluginFactory_iid)) {
         if (loader.isLoaded()) {

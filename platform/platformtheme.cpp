@@ -62,7 +62,12 @@ public:
             }
             overrides->insert(role, color);
             if (ownsData()) {
+                // The watchers' handlers run synchronously and may destroy this theme.
+                const QPointer<PlatformTheme> guard(q);
                 data->setColor(q, role, color);
+                if (!guard) {
+                    return;
+                }
             }
         } else {
             if (!overrides->remove(role)) {
@@ -71,7 +76,11 @@ public:
             // A transparent placeholder stands until the implementation writes its
             // platform colour again, which no override blocks any more.
             if (ownsData() && data->colors[role] != QColor(Qt::transparent)) {
+                const QPointer<PlatformTheme> guard(q);
                 data->setColor(q, role, QColor(Qt::transparent));
+                if (!guard) {
+                    return;
+                }
             }
         }
         queueColorSignal();
@@ -86,11 +95,17 @@ public:
         QMetaObject::invokeMethod(
             q,
             [this]() {
-                if (data) {
-                    Q_EMIT q->paletteChanged(data->palette);
-                }
-                Q_EMIT q->colorsChanged();
+                // Cleared first: a change made by a handler below gets a signal of its
+                // own in the next pass, and a handler may destroy this theme.
                 colorSignalPending = false;
+                const QPointer<PlatformTheme> guard(q);
+                if (data) {
+                    const QPalette palette = data->palette;
+                    Q_EMIT q->paletteChanged(palette);
+                }
+                if (guard) {
+                    Q_EMIT q->colorsChanged();
+                }
             },
             Qt::QueuedConnection);
     }
@@ -150,8 +165,14 @@ public:
         }
 
         if (ownsData() && overrides) {
-            for (auto it = overrides->cbegin(); it != overrides->cend(); ++it) {
+            const QPointer<PlatformTheme> guard(q);
+            // A copy: the watchers' handlers run synchronously and may destroy this theme.
+            const QHash<int, QColor> colors = *overrides;
+            for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
                 data->setColor(q, it.key(), it.value());
+                if (!guard) {
+                    return;
+                }
             }
         }
 
@@ -160,6 +181,12 @@ public:
 
     void sendDataEvent(const std::shared_ptr<PlatformThemeData> &oldData)
     {
+        // Nothing to announce when the data stayed: this is also what an item
+        // being destroyed triggers (it loses its parent and window), and its
+        // half-destroyed bindings must not be woken then.
+        if (oldData == data) {
+            return;
+        }
         PlatformThemeEvents::DataChangedEvent event(q, oldData, data);
         QCoreApplication::sendEvent(q, &event);
     }
@@ -261,8 +288,12 @@ void PlatformTheme::setInherit(bool inherit)
         return;
     }
     d->inherit = inherit;
+    // Handlers of the signals the resolution step emits may destroy this theme.
+    const QPointer<PlatformTheme> guard(this);
     d->resolveData();
-    Q_EMIT inheritChanged(inherit);
+    if (guard) {
+        Q_EMIT inheritChanged(inherit);
+    }
 }
 
 // clang-format off
@@ -387,11 +418,22 @@ bool PlatformTheme::event(QEvent *event)
         }
         if (dataEvent->newValue) {
             dataEvent->newValue->addWatcher(this);
-            const auto &data = dataEvent->newValue;
+            const std::shared_ptr<PlatformThemeData> data = dataEvent->newValue;
+            // Handlers of these signals may destroy this theme.
+            const QPointer<PlatformTheme> guard(this);
             Q_EMIT colorSetChanged(data->colorSet);
-            Q_EMIT colorGroupChanged(data->colorGroup);
-            Q_EMIT defaultFontChanged(data->defaultFont);
-            Q_EMIT smallFontChanged(data->smallFont);
+            if (guard) {
+                Q_EMIT colorGroupChanged(data->colorGroup);
+            }
+            if (guard) {
+                Q_EMIT defaultFontChanged(data->defaultFont);
+            }
+            if (guard) {
+                Q_EMIT smallFontChanged(data->smallFont);
+            }
+            if (!guard) {
+                return true;
+            }
         }
         d->queueColorSignal();
         return true;
@@ -414,8 +456,12 @@ bool PlatformTheme::event(QEvent *event)
     }
     if (type == PlatformThemeEvents::FontChangedEvent::type) {
         if (d->data) {
-            Q_EMIT defaultFontChanged(d->data->defaultFont);
-            Q_EMIT smallFontChanged(d->data->smallFont);
+            const std::shared_ptr<PlatformThemeData> data = d->data;
+            const QPointer<PlatformTheme> guard(this);
+            Q_EMIT defaultFontChanged(data->defaultFont);
+            if (guard) {
+                Q_EMIT smallFontChanged(data->smallFont);
+            }
         }
         return true;
     }

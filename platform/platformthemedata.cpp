@@ -24,6 +24,7 @@ void PlatformThemeData::removeWatcher(PlatformTheme *theme)
 
 void PlatformThemeData::notifyWatchers(QEvent *event)
 {
+    const std::shared_ptr<PlatformThemeData> keepAlive = weak_from_this().lock();
     QList<QPointer<PlatformTheme>> targets;
     targets.reserve(watchers.size());
     for (PlatformTheme *theme : std::as_const(watchers)) {

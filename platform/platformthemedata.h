@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 namespace Torvane::Platform
 {
@@ -15,7 +16,7 @@ namespace Torvane::Platform
  * through shared ownership by every theme that uses it, and outliving its owner
  * (with a null owner) while any theme still refers to it.
  */
-class PlatformThemeData : public QObject
+class PlatformThemeData : public QObject, public std::enable_shared_from_this<PlatformThemeData>
 {
     Q_OBJECT
 
@@ -35,7 +36,8 @@ public:
     void removeWatcher(PlatformTheme *theme);
 
     // Sends event to every watcher, from a copy of the list that skips themes
-    // destroyed meanwhile: a handler may delete a themed object.
+    // destroyed meanwhile: a handler may delete a themed object, even the last
+    // theme holding this data, which stays alive until the round is over.
     void notifyWatchers(QEvent *event);
 
     void setColor(PlatformTheme *sender, int role, const QColor &color);
