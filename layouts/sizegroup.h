@@ -1,0 +1,65 @@
+#pragma once
+
+#include "torvanelayouts_export.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+
+/*
+ * Gives items that may sit in different layouts one common preferred width,
+ * height or both: the largest implicit size among them, written into their
+ * attached Layout properties.
+ */
+class TORVANELAYOUTS_EXPORT SizeGroup : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> items READ items CONSTANT FINAL)
+
+public:
+    enum Mode {
+        None = 0,
+        Width = 1,
+        Height = 2,
+        Both = 3,
+    };
+    Q_ENUM(Mode)
+
+    explicit SizeGroup(QObject *parent = nullptr);
+    ~SizeGroup() override;
+
+    Mode mode() const;
+    void setMode(Mode mode);
+
+    QQmlListProperty<QQuickItem> items();
+
+    // Writes the common sizes again for both dimensions.
+    Q_INVOKABLE void relayout();
+
+    void classBegin() override;
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void modeChanged();
+
+private:
+    static void appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
+    static qsizetype itemCount(QQmlListProperty<QQuickItem> *list);
+    static QQuickItem *itemAt(QQmlListProperty<QQuickItem> *list, qsizetype index);
+    static void clearItems(QQmlListProperty<QQuickItem> *list);
+
+    // dimension names what changed: Width, Height or Both.
+    void adjust(Mode dimension);
+
+    Mode m_mode = None;
+    QList<QPointer<QQuickItem>> m_items;
+    QHash<QQuickItem *, QList<QMetaObject::Connection>> m_connections;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QQmlIncubator>
+#include <functional>
+
+class QQuickItem;
+
+/*
+ * Creates one tool-bar item from a component by asynchronous incubation.
+ * The state callback sees the new item before its bindings run; the completed
+ * callback runs once, when the item exists or the creation has failed.
+ */
+class ToolBarDelegateIncubator : public QQmlIncubator
+{
+public:
+    using StateCallback = std::function<void(QQuickItem *)>;
+    using CompletedCallback = std::function<void(ToolBarDelegateIncubator *)>;
+
+    ToolBarDelegateIncubator(QQmlComponent *component, QQmlContext *context);
+    ~ToolBarDelegateIncubator() override;
+
+    void setStateCallback(const StateCallback &callback);
+    void setCompletedCallback(const CompletedCallback &callback);
+
+    // Starts the creation; a component still loading is created once it is ready.
+    void create();
+
+    bool isFinished() const;
+    // Whether the creation has failed, and why.
+    bool hasFailed() const;
+    QList<QQmlError> failureErrors() const;
+
+protected:
+    void setInitialState(QObject *object) override;
+    void statusChanged(Status status) override;
+
+private:
+    void start();
+    void finish(bool failed, const QList<QQmlError> &errors);
+
+    QPointer<QQmlComponent> m_component;
+    QPointer<QQmlContext> m_context;
+    StateCallback m_stateCallback;
+    CompletedCallback m_completedCallback;
+    QMetaObject::Connection m_loadingConnection;
+    QList<QQmlError> m_errors;
+    bool m_finished = false;
+    bool m_failed = false;
+};
