@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    property string tag: "broken"
+    thisPropertyDoesNotExist: 3
+}

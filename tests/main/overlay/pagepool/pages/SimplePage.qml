@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    property string tag: "simple"
+    property int number: 0
+}
