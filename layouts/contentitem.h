@@ -1,0 +1,105 @@
+#pragma once
+
+#include "columnview.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+
+class ColumnViewAttached;
+class QPropertyAnimation;
+
+/*!
+ * The item inside a ColumnView that holds the columns: sizes and places them
+ * side by side, keeps pinned columns at the view's edges, places the global
+ * headers and footers, keeps the separators, tracks which columns are in the
+ * viewport, and scrolls itself, either at once within bounds or by a slide
+ * that ends on a column edge.
+ *
+ * Not a QML type: QML reaches it as `ColumnView.contentItem`.
+ */
+class ContentItem : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    explicit ContentItem(ColumnView *parent);
+    ~ContentItem() override;
+
+    // Sizes and places every column, header, footer and separator, then
+    // moves or slides to the anchor column.
+    void layoutItems();
+    qreal childWidth(QQuickItem *child, ColumnViewAttached *attached) const;
+
+    // Sets the content x at once, clamped to the content and rounded.
+    void setBoundedX(qreal x);
+    // Slides the content x to the clamped, rounded target.
+    void animateX(qreal x);
+    // Chooses the anchor column from the current position and slides to it.
+    void snapToItem();
+
+    void updateVisibleItems();
+    void forgetItem(QQuickItem *item);
+    // Drops a destroyed column without touching it.
+    void forgetDestroyed(QObject *object);
+
+    QQuickItem *ensureLeadingSeparator(QQuickItem *item);
+    QQuickItem *ensureTrailingSeparator(QQuickItem *item);
+
+    void connectHeader(QQuickItem *oldHeader, QQuickItem *newHeader);
+    void connectFooter(QQuickItem *oldFooter, QQuickItem *newFooter);
+
+    // Starts following a repeater's model so that reordering it reorders the
+    // columns.
+    void trackRepeater(QObject *repeater);
+
+    // Connects an attached object's header and footer changes.
+    void watchAttached(ColumnViewAttached *attached);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private Q_SLOTS:
+    void syncItemsOrder();
+    void updateRepeaterModel();
+
+private:
+    friend class ColumnView;
+
+    void repositionPinnedItems();
+    // Left edge of a pinned column of width at running x sum: stuck to the
+    // leading edge when scrolled past it, held inside the trailing edge.
+    qreal pinnedX(qreal sum, qreal width) const;
+    void accountPinnedSpace(qreal sum, qreal columnWidth, qreal fullWidth);
+    qreal trailingSeparatorWidth(QQuickItem *item);
+    QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *item, bool leading);
+    void dropSeparators(QQuickItem *item);
+    void dropTrailingSeparator(QQuickItem *item);
+    void attachGlobalItem(QQuickItem *holder, QQuickItem *oldItem, QQuickItem *newItem);
+    void slideFinished();
+    bool isHolder(const QQuickItem *item) const;
+    QList<QQuickItem *> layoutOrder() const;
+
+    ColumnView *m_view;
+    QQuickItem *m_globalHeaderParent = nullptr;
+    QQuickItem *m_globalFooterParent = nullptr;
+    QPropertyAnimation *m_slideAnim = nullptr;
+
+    QList<QQuickItem *> m_items;
+    QList<QPointer<QQuickItem>> m_visibleItems;
+    QPointer<QQuickItem> m_viewAnchorItem;
+    QHash<QQuickItem *, QPointer<QQuickItem>> m_separators;
+    QHash<QQuickItem *, QPointer<QQuickItem>> m_rightSeparators;
+    QHash<QObject *, QPointer<QObject>> m_models;
+
+    qreal m_leftPinnedSpace = 0;
+    qreal m_rightPinnedSpace = 0;
+    qreal m_columnWidth = 0;
+    qreal m_lastDragDelta = 0;
+    ColumnView::ColumnResizeMode m_columnResizeMode = ColumnView::FixedColumns;
+    bool m_shouldAnimate = false;
+    bool m_creating = false;
+    bool m_inLayout = false;
+};
