@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import org.halvex.torvane.platform
-import org.halvex.torvane.primitives
+import org.halvex.torvane
 
 ColumnLayout {
     id: page

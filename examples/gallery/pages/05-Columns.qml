@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import org.halvex.torvane.platform
-import org.halvex.torvane.layouts
+import org.halvex.torvane
 
 // Pages laid out as columns: drag them sideways (mouse or touch) and they snap
 // to a column edge; the contents column on the left is pinned and stays put

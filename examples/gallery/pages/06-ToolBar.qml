@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls as QQC2
 import QtQuick.Layouts
-import org.halvex.torvane.platform
-import org.halvex.torvane.layouts
+import org.halvex.torvane
 
 // Tool bars that show as many actions as fit and put the rest in a menu
 // behind the "more" button; drag the slider to narrow the first one.
@@ -15,7 +15,7 @@ ColumnLayout {
 
     // An action with the display hint and visibility the layout reads by
     // name, and a symbol for its compact button.
-    component BarAction: Action {
+    component BarAction: QQC2.Action {
         property int displayHint: DisplayHint.NoPreference
         property bool visible: true
         property string glyph
