@@ -1,0 +1,9 @@
+#include "wheelfilteritem.h"
+
+WheelFilterItem::WheelFilterItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setEnabled(false);
+}
+
+WheelFilterItem::~WheelFilterItem() = default;

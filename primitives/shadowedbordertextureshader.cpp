@@ -1,0 +1,22 @@
+#include "shadowedbordertextureshader.h"
+
+#include "shadowedbordertexturematerial.h"
+#include "shadowedtextureshader.h"
+
+#include <QtQuick/private/qsgplaintexture_p.h>
+
+ShadowedBorderTextureShader::ShadowedBorderTextureShader(ShadowedRectangleMaterial::ShaderVariant variant)
+    : ShadowedBorderRectangleShader(variant)
+{
+    setShader(variant, QStringLiteral("shadowedbordertexture"));
+}
+
+ShadowedBorderTextureShader::~ShadowedBorderTextureShader() = default;
+
+void ShadowedBorderTextureShader::updateSampledImage(RenderState &state, int binding, QSGTexture **texture, QSGMaterial *newMaterial, QSGMaterial *)
+{
+    if (binding != 1) {
+        return;
+    }
+    *texture = ShadowedTextureShader::sampledTexture(state, static_cast<ShadowedBorderTextureMaterial *>(newMaterial)->textureSource, m_fallback);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shadowedborderrectangleshader.h"
+
+#include <memory>
+
+class QSGPlainTexture;
+
+/*!
+ * Binds the material's texture at binding 1 for the bordered textured shaders.
+ */
+class TORVANEPRIMITIVES_EXPORT ShadowedBorderTextureShader : public ShadowedBorderRectangleShader
+{
+public:
+    explicit ShadowedBorderTextureShader(ShadowedRectangleMaterial::ShaderVariant variant);
+    ~ShadowedBorderTextureShader() override;
+
+    void updateSampledImage(RenderState &state, int binding, QSGTexture **texture, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
+
+private:
+    std::unique_ptr<QSGPlainTexture> m_fallback;
+};
