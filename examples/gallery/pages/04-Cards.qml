@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import org.halvex.torvane.platform
-import org.halvex.torvane.primitives
+import org.halvex.torvane
 
 // Cards drawn with shadowed rectangles: one quad each, corners, border and
 // shadow computed on the GPU.
