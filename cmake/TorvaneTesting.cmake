@@ -56,14 +56,19 @@ endfunction()
 #                    [ARGS ...])
 # One executable can back several CTest entries: give each scenario its own
 # torvane_add_test_scenario() so process-wide caches start fresh.
-function(torvane_add_test name)
-    cmake_parse_arguments(arg "XVFB" "" "SOURCES;LIBRARIES;ENVIRONMENT;ARGS;LABELS" ${ARGN})
-    qt_add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test TorvaneTestSupport TorvaneTestGlDriver ${arg_LIBRARIES})
+# Settings every test executable shares.
+function(_torvane_setup_test_executable name)
+    target_link_libraries(${name} PRIVATE TorvaneTestGlDriver ${ARGN})
     # Framework libraries are often linked only for what loading them registers.
     target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
     torvane_set_warnings(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+endfunction()
+
+function(torvane_add_test name)
+    cmake_parse_arguments(arg "XVFB" "" "SOURCES;LIBRARIES;ENVIRONMENT;ARGS;LABELS" ${ARGN})
+    qt_add_executable(${name} ${arg_SOURCES})
+    _torvane_setup_test_executable(${name} Qt6::Test TorvaneTestSupport ${arg_LIBRARIES})
     _torvane_register_test(${name} "$<TARGET_FILE:${name}>;${arg_ARGS}" "${arg_XVFB}"
         ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS})
 endfunction()
@@ -94,10 +99,7 @@ function(torvane_add_qml_test name)
         qt_add_executable(${name} "${CMAKE_SOURCE_DIR}/tests/support/quicktestmain.cpp")
     endif()
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
-    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::Qml TorvaneTestGlDriver ${arg_LIBRARIES})
-    target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
-    torvane_set_warnings(${name})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+    _torvane_setup_test_executable(${name} Qt6::QuickTest Qt6::Quick Qt6::Qml ${arg_LIBRARIES})
     _torvane_register_test(${name} "$<TARGET_FILE:${name}>;-import;${TORVANE_QML_DIR}" "${arg_XVFB}"
         ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS})
 endfunction()
