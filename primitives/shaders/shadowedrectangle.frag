@@ -36,21 +36,37 @@ float roundedRectangle(vec2 p, vec2 e, vec4 r)
     return min(max(q.x, q.y), 0.0) + length(max(q, vec2(0.0))) - rho;
 }
 
-// Blends over onto under by the coverage of distance d, anti-aliased over the
-// screen-space derivative width of d. All the distances blended here differ
-// from the outer edge's by constants, so they share its derivative width; the
-// tiny floor only avoids a division by zero where d does not change across a
-// pixel.
-vec4 render(float d, float width, vec4 under, vec4 over, float alpha)
+// Coverage of distance d, anti-aliased over the screen-space derivative width
+// of d. All the distances used here differ from the outer edge's by
+// constants, so they share its derivative width; the tiny floor only avoids a
+// division by zero where d does not change across a pixel.
+float coverage(float d, float width)
 {
 #ifdef LOWPOWER
     float g = max(0.625 * width, 1.0e-6);
-    return mix(under, over, alpha * (1.0 - clamp(d / g, 0.0, 1.0)));
+    return 1.0 - clamp(d / g, 0.0, 1.0);
 #else
     float g = max(width, 1.0e-6);
-    return mix(under, over, alpha * (1.0 - smoothstep(-0.625 * g, 0.625 * g, d)));
+    return 1.0 - smoothstep(-0.625 * g, 0.625 * g, d);
 #endif
 }
+
+// Replaces under by the flat colour over where d covers the pixel.
+vec4 render(float d, float width, vec4 under, vec4 over)
+{
+    return mix(under, over, coverage(d, width));
+}
+
+#ifdef TEXTURE
+// Composes the premultiplied texel t over under where d covers the pixel. t
+// already carries its alpha: weighting it by t.a again would darken every
+// half-transparent texel.
+vec4 renderTexel(float d, float width, vec4 under, vec4 t)
+{
+    float c = coverage(d, width);
+    return t * c + under * (1.0 - t.a * c);
+}
+#endif
 
 void main()
 {
@@ -71,19 +87,19 @@ void main()
     float outer = roundedRectangle(uv, ubuf.aspect * k, ubuf.radius * k);
     float width = fwidth(outer);
 #ifdef BORDER
-    col = render(outer, width, col, ubuf.borderColor, 1.0);
+    col = render(outer, width, col, ubuf.borderColor);
     float inner = outer + 2.0 * ubuf.borderWidth * k;
-    col = render(inner, width, col, ubuf.color, 1.0);
+    col = render(inner, width, col, ubuf.color);
 #else
     float inner = outer;
-    col = render(outer, width, col, ubuf.color, 1.0);
+    col = render(outer, width, col, ubuf.color);
 #endif
 
 #ifdef TEXTURE
     // Maps the rectangle, not the shadow margin, onto 0..1.
     vec2 tuv = (uv / ubuf.aspect + k) / (2.0 * k);
     vec4 t = texture(textureSource, tuv);
-    col = render(inner, width, col, t, t.a);
+    col = renderTexel(inner, width, col, t);
 #endif
 
     out_color = col * ubuf.opacity;

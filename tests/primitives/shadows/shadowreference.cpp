@@ -201,19 +201,29 @@ ReferencePixel ShadowReference::evaluate(const ShadowShape &shape, const QPointF
     auto fwidth = [&](auto distance) {
         return std::abs(distance(right) - distance(left)) + std::abs(distance(bottom) - distance(top));
     };
-    auto render = [&](double d, double width, const Vec4 &under, const Vec4 &over, double alpha) {
+    auto coverageOf = [&](double d, double width) {
         if (std::abs(d) < 1.5 * width) {
             result.edge = true;
         }
-        double coverage;
         if (shape.lowPower) {
             const double g = std::max(0.625 * width, 1e-6);
-            coverage = 1 - std::clamp(d / g, 0.0, 1.0);
-        } else {
-            const double g = std::max(width, 1e-6);
-            coverage = 1 - smoothstep(-0.625 * g, 0.625 * g, d);
+            return 1 - std::clamp(d / g, 0.0, 1.0);
         }
-        return mix(under, over, alpha * coverage);
+        const double g = std::max(width, 1e-6);
+        return 1 - smoothstep(-0.625 * g, 0.625 * g, d);
+    };
+    // Flat colours replace what lies under them.
+    auto render = [&](double d, double width, const Vec4 &under, const Vec4 &over) {
+        return mix(under, over, coverageOf(d, width));
+    };
+    // Premultiplied texels are composed over what lies under them.
+    auto renderTexel = [&](double d, double width, const Vec4 &under, const Vec4 &t) {
+        const double c = coverageOf(d, width);
+        Vec4 r;
+        for (int i = 0; i < 4; ++i) {
+            r.v[i] = t.v[i] * c + under.v[i] * (1 - t.v[3] * c);
+        }
+        return r;
     };
 
     Vec4 color;
@@ -233,17 +243,17 @@ ReferencePixel ShadowReference::evaluate(const ShadowShape &shape, const QPointF
     const double outerWidth = fwidth(outerAt);
     double inner = outer;
     if (bordered) {
-        color = render(outer, outerWidth, color, premultiplied(shape.borderColor), 1);
+        color = render(outer, outerWidth, color, premultiplied(shape.borderColor));
         inner = outer + 2 * border * k;
-        color = render(inner, outerWidth, color, premultiplied(shape.color), 1);
+        color = render(inner, outerWidth, color, premultiplied(shape.color));
     } else {
-        color = render(outer, outerWidth, color, premultiplied(shape.color), 1);
+        color = render(outer, outerWidth, color, premultiplied(shape.color));
     }
 
     if (shape.kind != ShadowShape::Rectangle) {
         const Vec2 tuv{(uv.x / aspect.x + k) / (2 * k), (uv.y / aspect.y + k) / (2 * k)};
         const Vec4 t = sampleBilinear(shape.texture, tuv);
-        color = render(inner, outerWidth, color, t, t.v[3]);
+        color = renderTexel(inner, outerWidth, color, t);
     }
 
     for (int i = 0; i < 4; ++i) {

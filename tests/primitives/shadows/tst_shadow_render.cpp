@@ -2,9 +2,8 @@
 // pixel with the reference evaluation of the distance functions.
 
 #include "shadowreference.h"
+#include "shadowtestsupport.h"
 
-#include <logcatcher.h>
-#include <qmlfixture.h>
 #include <shadowedrectangle.h>
 
 #include <QQuickItem>
@@ -52,17 +51,14 @@ private Q_SLOTS:
     void atlasTextureSampledFromItsSubRect();
 
 private:
-    // Shows the items in a white window; returns the root item.
+    // Shows the items in a white OpenGL window; returns the root item.
     QQuickItem *show(const QByteArray &items);
     QImage grab();
 
     QTemporaryDir m_dir;
     QByteArray m_imageUrl;
     QImage m_texture;
-    std::unique_ptr<QmlFixture> m_fixture;
-    std::unique_ptr<QQuickItem> m_root;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<LogCatcher> m_log;
+    std::unique_ptr<ShadowScene> m_scene;
 };
 
 void TestShadowRender::initTestCase()
@@ -76,52 +72,24 @@ void TestShadowRender::initTestCase()
 
 void TestShadowRender::init()
 {
-    m_log = std::make_unique<LogCatcher>();
+    m_scene = std::make_unique<ShadowScene>();
 }
 
 void TestShadowRender::cleanup()
 {
-    m_root.reset();
-    m_window.reset();
-    m_fixture.reset();
-    // Nothing the rectangles do may warn (shaders, textures, QML); the
-    // platform layer's own messages are its business.
-    const auto messages = m_log->all();
-    m_log.reset();
-    for (const auto &message : messages) {
-        QVERIFY2(message.category == QLatin1String("vesk.torvane.platform") || message.type < QtWarningMsg, qPrintable(message.category + QLatin1String(": ") + message.text));
-    }
+    const QString warning = m_scene->finish();
+    m_scene.reset();
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
 }
 
 QQuickItem *TestShadowRender::show(const QByteArray &items)
 {
-    m_fixture = std::make_unique<QmlFixture>();
-    const QByteArray source = "import QtQuick\nimport org.halvex.torvane.primitives\nItem { id: root; width: " + QByteArray::number(windowWidth)
-        + "; height: " + QByteArray::number(windowHeight) + "\n" + items + "}\n";
-    m_root.reset(qobject_cast<QQuickItem *>(m_fixture->create(source)));
-    if (!m_root) {
-        return nullptr;
-    }
-    m_window.reset(showInWindow(m_root.get(), windowWidth, windowHeight));
-    if (!m_window) {
-        return nullptr;
-    }
-    m_window->setColor(Qt::white);
-    if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
-        qWarning("not rendering with OpenGL");
-        return nullptr;
-    }
-    return m_root.get();
+    return m_scene->show(items, QSize(windowWidth, windowHeight), QSGRendererInterface::OpenGL);
 }
 
 QImage TestShadowRender::grab()
 {
-    QImage frame = m_window->grabWindow();
-    if (frame.devicePixelRatio() != 1.0 || frame.size() != QSize(windowWidth, windowHeight)) {
-        qWarning("unexpected frame size");
-        return QImage();
-    }
-    return frame;
+    return m_scene->grab();
 }
 
 void TestShadowRender::matchesReference_data()
@@ -394,7 +362,7 @@ void TestShadowRender::atlasTextureSampledFromItsSubRect()
     QCOMPARE(images.size(), 2);
     int atlased = 0;
     connect(
-        m_window.get(),
+        m_scene->window(),
         &QQuickWindow::beforeRendering,
         this,
         [&]() {

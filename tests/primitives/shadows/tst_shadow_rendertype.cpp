@@ -4,10 +4,9 @@
 //   "auto=<standard|lowpower>,texture=<standard|lowpower>"
 
 #include "shadowreference.h"
+#include "shadowtestsupport.h"
 
-#include <logcatcher.h>
 #include <paintedrectangleitem.h>
-#include <qmlfixture.h>
 #include <shadowedrectangle.h>
 #include <shadowedrectanglenode.h>
 #include <shadowedtexture.h>
@@ -68,63 +67,52 @@ private Q_SLOTS:
     void variantKeptByExistingNode();
     void environmentReadOncePerProcess();
     void textureMatchesReference();
+    void halfTransparentTexelsComposedOverColour();
 
 private:
     QQuickItem *show(const QByteArray &items);
-    ShadowedRectangleNode *nodeOf(QQuickItem *item) const;
+    QImage grab();
+    static ShadowedRectangleNode *nodeOf(QQuickItem *item);
     // Whether the shadow shows below the item in the frame.
     static bool shadowBelow(const QImage &frame, const QRect &rect);
 
-    std::unique_ptr<LogCatcher> m_log;
-    std::unique_ptr<QmlFixture> m_fixture;
-    std::unique_ptr<QQuickItem> m_root;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ShadowScene> m_scene;
 };
 
 void TestShadowRenderType::initTestCase()
 {
     // The first rectangle node of the process reads the variable.
-    QVERIFY(show(rectangleQml(0, "Auto")));
-    m_window->grabWindow();
-    QCOMPARE(nodeOf(m_root->findChild<ShadowedRectangle *>())->shaderVariant(), expected(QStringLiteral("auto")));
-    m_root.reset();
-    m_window.reset();
-    m_fixture.reset();
+    ShadowScene scene;
+    QVERIFY(scene.show(rectangleQml(0, "Auto"), QSize(480, 360)));
+    scene.window()->grabWindow();
+    QCOMPARE(nodeOf(scene.root()->findChild<ShadowedRectangle *>())->shaderVariant(), expected(QStringLiteral("auto")));
+    const QString warning = scene.finish();
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
 }
 
 void TestShadowRenderType::init()
 {
-    m_log = std::make_unique<LogCatcher>();
+    m_scene = std::make_unique<ShadowScene>();
 }
 
 void TestShadowRenderType::cleanup()
 {
-    m_root.reset();
-    m_window.reset();
-    m_fixture.reset();
-    const auto messages = m_log->all();
-    m_log.reset();
-    for (const auto &message : messages) {
-        QVERIFY2(message.category == QLatin1String("vesk.torvane.platform") || message.type < QtWarningMsg, qPrintable(message.category + QLatin1String(": ") + message.text));
-    }
+    const QString warning = m_scene->finish();
+    m_scene.reset();
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
 }
 
 QQuickItem *TestShadowRenderType::show(const QByteArray &items)
 {
-    m_fixture = std::make_unique<QmlFixture>();
-    m_root.reset(qobject_cast<QQuickItem *>(m_fixture->create("import QtQuick\nimport org.halvex.torvane.primitives\nItem { id: root; width: 480; height: 360\n" + items + "}\n")));
-    if (!m_root) {
-        return nullptr;
-    }
-    m_window.reset(showInWindow(m_root.get(), 480, 360));
-    if (!m_window) {
-        return nullptr;
-    }
-    m_window->setColor(Qt::white);
-    return m_root.get();
+    return m_scene->show(items, QSize(480, 360));
 }
 
-ShadowedRectangleNode *TestShadowRenderType::nodeOf(QQuickItem *item) const
+QImage TestShadowRenderType::grab()
+{
+    return m_scene->grab();
+}
+
+ShadowedRectangleNode *TestShadowRenderType::nodeOf(QQuickItem *item)
 {
     // The basic render loop renders on this thread: the nodes are safe to
     // read between frames.
@@ -145,7 +133,7 @@ void TestShadowRenderType::variantByRenderType()
                             + QByteArray::number(textureCell.x()) + "; y: " + QByteArray::number(textureCell.y())
                             + "; width: 100; height: 60; color: '#3366cc'; shadow.size: 12; source: ShaderEffectSource { width: 0; height: 0; sourceItem: src } }\n");
     QVERIFY(root);
-    const QImage frame = m_window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = grab();
 
     const struct {
         const char *name;
@@ -186,21 +174,21 @@ void TestShadowRenderType::variantKeptByExistingNode()
     QQuickItem *root = show(rectangleQml(0, "HighQuality"));
     QVERIFY(root);
     auto item = root->findChild<ShadowedRectangle *>();
-    m_window->grabWindow();
+    grab();
     QCOMPARE(nodeOf(item)->shaderVariant(), Variant::Standard);
 
     // The render type is read when a node is made: not now...
     item->setRenderType(ShadowedRectangle::LowQuality);
-    QImage frame = m_window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    QImage frame = grab();
     QCOMPARE(nodeOf(item)->shaderVariant(), Variant::Standard);
     QVERIFY(shadowBelow(frame, cell(0)));
 
     // ...but once the item lost its node to an empty size.
     item->setWidth(0);
-    m_window->grabWindow();
+    grab();
     QCOMPARE(nodeOf(item), nullptr);
     item->setWidth(100);
-    frame = m_window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    frame = grab();
     QCOMPARE(nodeOf(item)->shaderVariant(), Variant::LowPower);
     QVERIFY(!shadowBelow(frame, cell(0)));
 }
@@ -225,7 +213,7 @@ void TestShadowRenderType::environmentReadOncePerProcess()
                             + "Rectangle { id: src; width: 10; height: 10; color: 'red' }\n"
                               "ShadowedTexture { x: 200; y: 30; width: 100; height: 60; source: ShaderEffectSource { width: 0; height: 0; sourceItem: src } }\n");
     QVERIFY(root);
-    m_window->grabWindow();
+    grab();
     QCOMPARE(nodeOf(root->findChild<ShadowedRectangle *>(QStringLiteral("Auto")))->shaderVariant(), autoVariant);
     auto texture = root->findChild<ShadowedTexture *>();
     QCOMPARE(nodeOf(texture)->shaderVariant(), Variant::LowPower);
@@ -233,7 +221,7 @@ void TestShadowRenderType::environmentReadOncePerProcess()
     // A new source makes a new node, which reads the variable again.
     qunsetenv("TORVANE_LOWPOWER_HARDWARE");
     texture->setSource(nullptr);
-    m_window->grabWindow();
+    grab();
     QCOMPARE(nodeOf(texture)->shaderVariant(), Variant::Standard);
 }
 
@@ -253,8 +241,32 @@ void TestShadowRenderType::textureMatchesReference()
     shape.shadowOffset = QPointF(4, 6);
     shape.lowPower = expected(QStringLiteral("texture")) == Variant::LowPower;
     QVERIFY(show(shape.qml()));
-    const QString result = ShadowReference::compare(m_window->grabWindow(), {shape}, Qt::white, 3, 8);
+    const QString result = ShadowReference::compare(grab(), {shape}, Qt::white, 3, 8);
     QVERIFY2(result.isEmpty(), qPrintable(result));
+}
+
+void TestShadowRenderType::halfTransparentTexelsComposedOverColour()
+{
+    // The texture shaders of this process's variant, without and with a
+    // border: a premultiplied half-transparent blue texel over red sums to
+    // (127, 0, 128); weighting it by its alpha again would darken it.
+    QByteArray qml;
+    for (int i = 0; i < 2; ++i) {
+        const QRect r = cell(i);
+        qml += "ShadowedTexture { x: " + QByteArray::number(r.x()) + "; y: " + QByteArray::number(r.y()) + "; width: " + QByteArray::number(r.width())
+            + "; height: " + QByteArray::number(r.height()) + "; radius: 8; color: 'red'; border.width: " + QByteArray::number(4 * i)
+            + "\n    source: ShaderEffectSource { width: 0; height: 0; hideSource: true\n"
+              "        sourceItem: Rectangle { parent: root; width: 40; height: 40; color: Qt.rgba(0, 0, 1, 0.5) } } }\n";
+    }
+    QVERIFY(show(qml));
+    const QImage frame = grab();
+    for (int i = 0; i < 2; ++i) {
+        for (const QPoint p : {cell(i).center(), cell(i).topLeft() + QPoint(12, 12)}) {
+            const QRgb pixel = frame.pixel(p);
+            QVERIFY2(std::abs(qRed(pixel) - 127) <= 3 && qGreen(pixel) <= 3 && std::abs(qBlue(pixel) - 128) <= 3,
+                     qPrintable(QStringLiteral("pixel (%1, %2) is rgb(%3, %4, %5)").arg(p.x()).arg(p.y()).arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel))));
+        }
+    }
 }
 
 QTEST_MAIN(TestShadowRenderType)

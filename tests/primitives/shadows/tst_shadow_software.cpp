@@ -1,9 +1,9 @@
 // The software fallback: under the software scene-graph backend the
 // rectangles are drawn by a painted child item, checked on grabbed frames.
 
-#include <logcatcher.h>
+#include "shadowtestsupport.h"
+
 #include <paintedrectangleitem.h>
-#include <qmlfixture.h>
 #include <shadowedrectangle.h>
 #include <shadowedtexture.h>
 
@@ -52,48 +52,29 @@ private:
     QQuickItem *show(const QByteArray &items);
     QImage grab();
 
-    std::unique_ptr<LogCatcher> m_log;
-    std::unique_ptr<QmlFixture> m_fixture;
-    std::unique_ptr<QQuickItem> m_root;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ShadowScene> m_scene;
 };
 
 void TestShadowSoftware::init()
 {
-    m_log = std::make_unique<LogCatcher>();
+    m_scene = std::make_unique<ShadowScene>();
 }
 
 void TestShadowSoftware::cleanup()
 {
-    m_root.reset();
-    m_window.reset();
-    m_fixture.reset();
-    const auto messages = m_log->all();
-    m_log.reset();
-    for (const auto &message : messages) {
-        QVERIFY2(message.category == QLatin1String("vesk.torvane.platform") || message.type < QtWarningMsg, qPrintable(message.category + QLatin1String(": ") + message.text));
-    }
+    const QString warning = m_scene->finish();
+    m_scene.reset();
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
 }
 
 QQuickItem *TestShadowSoftware::show(const QByteArray &items)
 {
-    m_fixture = std::make_unique<QmlFixture>();
-    m_root.reset(qobject_cast<QQuickItem *>(m_fixture->create("import QtQuick\nimport org.halvex.torvane.primitives\nItem { width: 300; height: 200\n" + items + "}\n")));
-    if (!m_root) {
-        return nullptr;
-    }
-    m_window.reset(showInWindow(m_root.get(), 300, 200));
-    if (!m_window || m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
-        qWarning("not rendering in software");
-        return nullptr;
-    }
-    m_window->setColor(Qt::white);
-    return m_root.get();
+    return m_scene->show(items, QSize(300, 200), QSGRendererInterface::Software);
 }
 
 QImage TestShadowSoftware::grab()
 {
-    return m_window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    return m_scene->grab();
 }
 
 void TestShadowSoftware::paintedChildFollowsTheItem()
