@@ -79,6 +79,20 @@ QPointingDevice *touchScreen()
 
 enum class Input { Mouse, Touch };
 
+const char *inputName(Input input)
+{
+    return input == Input::Mouse ? "mouse" : "touch";
+}
+
+// One row for each kind of input, for tests that take nothing else.
+void addInputRows()
+{
+    QTest::addColumn<Input>("input");
+    for (Input input : {Input::Mouse, Input::Touch}) {
+        QTest::newRow(inputName(input)) << input;
+    }
+}
+
 // Qt Quick holds touch moves back until the next frame; deliver them now so
 // that every step is seen on its own.
 void flushTouch(QQuickWindow *window)
@@ -126,6 +140,20 @@ class TestColumnViewInput : public QObject
         }
     }
 
+    // Drags on the background of the fourth column, then over the first
+    // column's mouse area, releasing each time; true if neither drag moved
+    // the view.
+    bool dragsNothing(Input input, QQuickWindow *window, const ColumnView *view)
+    {
+        pressAndMove(input, window, QPoint(350, 250), {-10, -60});
+        const bool onBackground = view->dragging();
+        release(input, window);
+        pressAndMove(input, window, QPoint(50, 50), {10, 60});
+        const bool overChild = view->dragging();
+        release(input, window);
+        return !onBackground && !overChild;
+    }
+
     QPoint m_last;
 
 private Q_SLOTS:
@@ -140,7 +168,7 @@ private Q_SLOTS:
         const QPoint background(50, 250);
         const QPoint child(50, 50);
         for (Input input : {Input::Mouse, Input::Touch}) {
-            const char *name = input == Input::Mouse ? "mouse" : "touch";
+            const char *name = inputName(input);
             QTest::addRow("%s, view, at twice the distance", name) << input << background << 2 << 0 << false;
             QTest::addRow("%s, view, past twice the distance", name) << input << background << 2 << 1 << true;
             QTest::addRow("%s, child, past twice the distance", name) << input << child << 2 << 1 << false;
@@ -185,7 +213,7 @@ private Q_SLOTS:
         const QList<int> leftwards = {-10, -15, -25, -20};
         const QList<int> backwards = {-10, -15, -25, -20, 5};
         for (Input input : {Input::Mouse, Input::Touch}) {
-            const char *name = input == Input::Mouse ? "mouse" : "touch";
+            const char *name = inputName(input);
             QTest::addRow("%s, leftwards", name) << input << leftwards << 60.0 << 100.0;
             QTest::addRow("%s, turning back", name) << input << backwards << 55.0 << 0.0;
             QTest::addRow("%s, bounded at the start", name) << input << QList<int>{25, 20} << 0.0 << 0.0;
@@ -231,12 +259,7 @@ private Q_SLOTS:
         view->setAcceptsMouse(false);
 
         // The real mouse neither drags the view nor a child's column...
-        pressAndMove(Input::Mouse, h.window(), QPoint(350, 250), {-10, -60});
-        QVERIFY(!view->dragging());
-        release(Input::Mouse, h.window());
-        pressAndMove(Input::Mouse, h.window(), QPoint(50, 50), {10, 60});
-        QVERIFY(!view->dragging());
-        release(Input::Mouse, h.window());
+        QVERIFY(dragsNothing(Input::Mouse, h.window(), view));
         QCOMPARE(view->contentX(), 0.0);
 
         // ...while touch still does, on the view and over a child.
@@ -255,9 +278,7 @@ private Q_SLOTS:
 
     void childKeepsItsGrab_data()
     {
-        QTest::addColumn<Input>("input");
-        QTest::newRow("mouse") << Input::Mouse;
-        QTest::newRow("touch") << Input::Touch;
+        addInputRows();
     }
 
     void childKeepsItsGrab()
@@ -289,7 +310,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("child");
 
         for (Input input : {Input::Mouse, Input::Touch}) {
-            const char *name = input == Input::Mouse ? "mouse" : "touch";
+            const char *name = inputName(input);
             QTest::addRow("%s, the child's own property", name) << input << QPoint(150, 150) << "stealProof";
             QTest::addRow("%s, the column's attached property", name) << input << QPoint(250, 50) << "guarded";
         }
@@ -316,9 +337,7 @@ private Q_SLOTS:
 
     void scrollIntention_data()
     {
-        QTest::addColumn<Input>("input");
-        QTest::newRow("mouse") << Input::Mouse;
-        QTest::newRow("touch") << Input::Touch;
+        addInputRows();
     }
 
     void scrollIntention()
@@ -451,12 +470,7 @@ private Q_SLOTS:
         ColumnView *view = h.view();
         view->setInteractive(false);
         for (Input input : {Input::Mouse, Input::Touch}) {
-            pressAndMove(input, h.window(), QPoint(350, 250), {-10, -60});
-            QVERIFY(!view->dragging());
-            release(input, h.window());
-            pressAndMove(input, h.window(), QPoint(50, 50), {10, 60});
-            QVERIFY(!view->dragging());
-            release(input, h.window());
+            QVERIFY2(dragsNothing(input, h.window(), view), inputName(input));
         }
         QCOMPARE(view->contentX(), 0.0);
         QCOMPARE(view->currentIndex(), -1);

@@ -52,6 +52,41 @@ QQuickItem *newColumn(const QString &name)
     item->setObjectName(name);
     return item;
 }
+
+// The object name of the current column, empty when none is current.
+QString currentName(const ColumnView *view)
+{
+    return view->currentItem() ? view->currentItem()->objectName() : QString();
+}
+
+// The signals a change of the column list sends, recorded from construction.
+struct ListSignals
+{
+    explicit ListSignals(ColumnView *view)
+        : inserted(view, &ColumnView::itemInserted)
+        , removed(view, &ColumnView::itemRemoved)
+        , children(view, &ColumnView::contentChildrenChanged)
+        , count(view, &ColumnView::countChanged)
+    {
+    }
+
+    // The position of the i-th itemInserted.
+    int insertedAt(qsizetype i) const
+    {
+        return inserted.at(i).at(0).toInt();
+    }
+
+    // The column of the i-th itemRemoved.
+    QQuickItem *removedItem(qsizetype i) const
+    {
+        return removed.at(i).at(0).value<QQuickItem *>();
+    }
+
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy children;
+    QSignalSpy count;
+};
 }
 
 class TestColumnViewItems : public QObject
@@ -64,19 +99,17 @@ private Q_SLOTS:
         ViewHarness h;
         QVERIFY(h.load(viewSource(3)));
         ColumnView *view = h.view();
-        QSignalSpy inserted(view, &ColumnView::itemInserted);
-        QSignalSpy children(view, &ColumnView::contentChildrenChanged);
-        QSignalSpy count(view, &ColumnView::countChanged);
+        ListSignals spies(view);
 
         // Beyond the end: appended, but signalled with the position asked for.
         std::unique_ptr<QQuickItem> item(newColumn(QStringLiteral("x")));
         view->insertItem(99, item.get());
         QCOMPARE(names(view), (QStringList{"c0", "c1", "c2", "x"}));
-        QCOMPARE(inserted.count(), 1);
-        QCOMPARE(inserted.at(0).at(0).toInt(), 99);
-        QCOMPARE(inserted.at(0).at(1).value<QQuickItem *>(), item.get());
-        QCOMPARE(children.count(), 1);
-        QVERIFY(count.count() >= 1);
+        QCOMPARE(spies.inserted.count(), 1);
+        QCOMPARE(spies.insertedAt(0), 99);
+        QCOMPARE(spies.inserted.at(0).at(1).value<QQuickItem *>(), item.get());
+        QCOMPARE(spies.children.count(), 1);
+        QVERIFY(spies.count.count() >= 1);
         QCOMPARE(view->count(), 4);
         QCOMPARE(item->parentItem(), view->contentItem());
         QCOMPARE(h.attached(item.get())->index(), 3);
@@ -85,7 +118,7 @@ private Q_SLOTS:
         // Null or already a column: nothing.
         view->insertItem(0, nullptr);
         view->insertItem(0, item.get());
-        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(spies.inserted.count(), 1);
         QCOMPARE(view->count(), 4);
 
         // Negative positions insert at the front.
@@ -164,17 +197,15 @@ private Q_SLOTS:
         QVERIFY(h.settleAll());
         QQuickItem *column = h.column(removed);
 
-        QSignalSpy removedSpy(view, &ColumnView::itemRemoved);
-        QSignalSpy children(view, &ColumnView::contentChildrenChanged);
-        QSignalSpy count(view, &ColumnView::countChanged);
+        ListSignals spies(view);
         QCOMPARE(view->removeItem(QVariant::fromValue(column)), column);
         QCOMPARE(view->count(), columns - 1);
         QCOMPARE(view->currentIndex(), expectedIndex);
-        QCOMPARE(view->currentItem() ? view->currentItem()->objectName() : QString(), expectedItem);
-        QCOMPARE(removedSpy.count(), 1);
-        QCOMPARE(removedSpy.at(0).at(0).value<QQuickItem *>(), column);
-        QCOMPARE(children.count(), 1);
-        QCOMPARE(count.count(), 1);
+        QCOMPARE(currentName(view), expectedItem);
+        QCOMPARE(spies.removed.count(), 1);
+        QCOMPARE(spies.removedItem(0), column);
+        QCOMPARE(spies.children.count(), 1);
+        QCOMPARE(spies.count.count(), 1);
         QVERIFY(!view->containsItem(column));
         QVERIFY(!column->isVisible());
         QVERIFY(h.settleAll());
@@ -339,16 +370,14 @@ private Q_SLOTS:
         QVERIFY(h.load(viewSource(3)));
         ColumnView *view = h.view();
         view->setCurrentIndex(2);
-        QSignalSpy removed(view, &ColumnView::itemRemoved);
-        QSignalSpy children(view, &ColumnView::contentChildrenChanged);
-        QSignalSpy count(view, &ColumnView::countChanged);
+        ListSignals spies(view);
         const qsizetype data = QQmlListReference(view, "contentData").count();
         view->clear();
         QCOMPARE(view->count(), 0);
-        QCOMPARE(removed.count(), 3);
-        QCOMPARE(removed.at(0).at(0).value<QQuickItem *>()->objectName(), QStringLiteral("c0"));
-        QCOMPARE(children.count(), 4);
-        QCOMPARE(count.count(), 3);
+        QCOMPARE(spies.removed.count(), 3);
+        QCOMPARE(spies.removedItem(0)->objectName(), QStringLiteral("c0"));
+        QCOMPARE(spies.children.count(), 4);
+        QCOMPARE(spies.count.count(), 3);
         QCOMPARE(view->currentIndex(), -1);
         QCOMPARE(view->currentItem(), nullptr);
         // The content data list is left as it is.
@@ -382,9 +411,7 @@ private Q_SLOTS:
         ColumnView *view = h.view();
         view->setCurrentIndex(current);
         QQuickItem *old = h.column(position);
-        QSignalSpy removed(view, &ColumnView::itemRemoved);
-        QSignalSpy inserted(view, &ColumnView::itemInserted);
-        QSignalSpy children(view, &ColumnView::contentChildrenChanged);
+        ListSignals spies(view);
 
         std::unique_ptr<QQuickItem> replacement(newColumn(QStringLiteral("new")));
         view->replaceItem(position, replacement.get());
@@ -392,13 +419,13 @@ private Q_SLOTS:
         QCOMPARE(view->count(), 4);
         QCOMPARE(old->parentItem(), nullptr);
         QVERIFY(!old->isVisible());
-        QCOMPARE(removed.count(), 1);
-        QCOMPARE(removed.at(0).at(0).value<QQuickItem *>(), old);
-        QCOMPARE(inserted.count(), 1);
-        QCOMPARE(inserted.at(0).at(0).toInt(), position);
-        QCOMPARE(children.count(), 1);
+        QCOMPARE(spies.removed.count(), 1);
+        QCOMPARE(spies.removedItem(0), old);
+        QCOMPARE(spies.inserted.count(), 1);
+        QCOMPARE(spies.insertedAt(0), position);
+        QCOMPARE(spies.children.count(), 1);
         QCOMPARE(view->currentIndex(), expectedIndex);
-        QCOMPARE(view->currentItem() ? view->currentItem()->objectName() : QString(), expectedItem);
+        QCOMPARE(currentName(view), expectedItem);
         QCOMPARE(h.attached(replacement.get())->index(), position);
         view->clear();
     }
@@ -408,12 +435,11 @@ private Q_SLOTS:
         ViewHarness h;
         QVERIFY(h.load(viewSource(3)));
         ColumnView *view = h.view();
-        QSignalSpy inserted(view, &ColumnView::itemInserted);
-        QSignalSpy children(view, &ColumnView::contentChildrenChanged);
+        ListSignals spies(view);
         view->replaceItem(0, h.column(2));
         QCOMPARE(names(view), (QStringList{"c1", "c2"}));
-        QCOMPARE(inserted.count(), 0);
-        QCOMPARE(children.count(), 1);
+        QCOMPARE(spies.inserted.count(), 0);
+        QCOMPARE(spies.children.count(), 1);
     }
 
     void replaceItemWarnings_data()

@@ -75,6 +75,19 @@ static QStringList names(const QString &prefix, const QStringList &signalNames)
     return result;
 }
 
+// The mnemonic attached to the child of root with the given object name.
+static MnemonicAttached *mnemonicOf(QObject *root, const QString &name)
+{
+    return qobject_cast<MnemonicAttached *>(qmlAttachedPropertiesObject<MnemonicAttached>(root->findChild<QObject *>(name), false));
+}
+
+static bool showActive(QQuickWindow *window)
+{
+    window->show();
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window);
+}
+
 static const QByteArray windowSource = R"(
 import QtQuick
 import org.halvex.torvane
@@ -464,12 +477,10 @@ private Q_SLOTS:
         std::unique_ptr<QObject> root(fixture.create(windowSource));
         QVERIFY(root);
         auto window = qobject_cast<QQuickWindow *>(root.get());
-        window->show();
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(showActive(window));
 
-        auto save = qobject_cast<MnemonicAttached *>(qmlAttachedPropertiesObject<MnemonicAttached>(root->findChild<QObject *>(QStringLiteral("save")), false));
-        auto blank = qobject_cast<MnemonicAttached *>(qmlAttachedPropertiesObject<MnemonicAttached>(root->findChild<QObject *>(QStringLiteral("blank")), false));
+        auto save = mnemonicOf(root.get(), QStringLiteral("save"));
+        auto blank = mnemonicOf(root.get(), QStringLiteral("blank"));
         QVERIFY(save && blank);
         QCOMPARE(save->sequence(), alt(QStringLiteral("S")));
 
@@ -507,12 +518,10 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QQuickWindow other;
-        other.show();
-        other.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(showActive(&other));
         QVERIFY(!window->isActive());
 
-        auto save = qobject_cast<MnemonicAttached *>(qmlAttachedPropertiesObject<MnemonicAttached>(root->findChild<QObject *>(QStringLiteral("save")), false));
+        auto save = mnemonicOf(root.get(), QStringLiteral("save"));
         SignalLog log;
         watchAll(log, save, QStringLiteral("save"));
         QTest::keyPress(&other, Qt::Key_Alt, Qt::AltModifier);
@@ -536,10 +545,8 @@ private Q_SLOTS:
         std::unique_ptr<QObject> root(fixture.create(windowSource));
         QVERIFY(root);
         auto window = qobject_cast<QQuickWindow *>(root.get());
-        window->show();
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        auto save = qobject_cast<MnemonicAttached *>(qmlAttachedPropertiesObject<MnemonicAttached>(root->findChild<QObject *>(QStringLiteral("save")), false));
+        QVERIFY(showActive(window));
+        auto save = mnemonicOf(root.get(), QStringLiteral("save"));
 
         QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
         QVERIFY(save->active());

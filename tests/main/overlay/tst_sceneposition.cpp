@@ -24,6 +24,19 @@ static QQuickItem *item(QObject *root, const char *name)
     return root->findChild<QQuickItem *>(objectName);
 }
 
+// Logs the position's x and y changes as "x" and "y".
+static void watchPosition(SignalLog &log, ScenePositionAttached *position)
+{
+    log.watch(position, &ScenePositionAttached::xChanged, QStringLiteral("x"));
+    log.watch(position, &ScenePositionAttached::yChanged, QStringLiteral("y"));
+}
+
+// The position as the root's bindings to the attached properties see it.
+static QPointF boundPosition(QObject *root)
+{
+    return QPointF(root->property("boundX").toDouble(), root->property("boundY").toDouble());
+}
+
 // root (0, 0) > tree (0, 0) > parent (5, 5) > item (10, 20); a second
 // branch to move items into.
 static const QByteArray treeSource = R"(
@@ -100,13 +113,12 @@ private Q_SLOTS:
         QVERIFY(root);
         ScenePositionAttached *position = scenePositionOf(item(root.get(), "item"));
         SignalLog log;
-        log.watch(position, &ScenePositionAttached::xChanged, QStringLiteral("x"));
-        log.watch(position, &ScenePositionAttached::yChanged, QStringLiteral("y"));
+        watchPosition(log, position);
 
         item(root.get(), moved.constData())->setPosition(to);
         QCOMPARE(log.entries(), expectedSignals);
         QCOMPARE(QPointF(position->x(), position->y()), scenePosition);
-        QCOMPARE(QPointF(root->property("boundX").toDouble(), root->property("boundY").toDouble()), scenePosition);
+        QCOMPARE(boundPosition(root.get()), scenePosition);
     }
 
     void reparenting_data()
@@ -128,14 +140,13 @@ private Q_SLOTS:
         QVERIFY(root);
         ScenePositionAttached *position = scenePositionOf(item(root.get(), "item"));
         SignalLog log;
-        log.watch(position, &ScenePositionAttached::xChanged, QStringLiteral("x"));
-        log.watch(position, &ScenePositionAttached::yChanged, QStringLiteral("y"));
+        watchPosition(log, position);
 
         QQuickItem *oldParent = item(root.get(), reparented.constData())->parentItem();
         item(root.get(), reparented.constData())->setParentItem(item(root.get(), "other"));
         QCOMPARE(log.take(), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
         QCOMPARE(QPointF(position->x(), position->y()), scenePosition);
-        QCOMPARE(QPointF(root->property("boundX").toDouble(), root->property("boundY").toDouble()), scenePosition);
+        QCOMPARE(boundPosition(root.get()), scenePosition);
 
         // The old chain no longer reaches the attached object, the new one does.
         oldParent->setX(oldParent->x() + 50);
@@ -191,8 +202,7 @@ private Q_SLOTS:
         QCOMPARE(position->x(), 15.0);
 
         SignalLog log;
-        log.watch(position, &ScenePositionAttached::xChanged, QStringLiteral("x"));
-        log.watch(position, &ScenePositionAttached::yChanged, QStringLiteral("y"));
+        watchPosition(log, position);
         chain[destroyed].reset();
         QVERIFY(!log.entries().isEmpty());
         QCOMPARE(log.entries().mid(log.entries().size() - 2), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
