@@ -35,6 +35,50 @@ QByteArray describe(const QColor &c)
         .arg(c.value())
         .toLatin1();
 }
+
+// Checks the colour made by compute(): valid, within a step per channel of
+// expected, and made without a message logged.
+template<typename Compute>
+void checkCloseAndQuiet(Compute compute, const QColor &expected)
+{
+    LogCatcher log;
+    const QColor result = compute();
+    QVERIFY2(result.isValid(), describe(result));
+    QVERIFY2(channelsClose(result, expected), describe(result) + " expected " + describe(expected));
+    QVERIFY(log.all().isEmpty());
+}
+
+// adjustColor() and scaleColor() take the same tables and are checked alike:
+// the colour, the hue kept for colours given in HSV, and the exact criticals.
+void addAdjustmentColumns()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("adjustments");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<QStringList>("criticals");
+}
+
+void checkAdjustment(QColor (ColorUtils::*operation)(const QColor &, const QJSValue &))
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, adjustments);
+    QFETCH(QColor, expected);
+    QFETCH(QStringList, criticals);
+
+    QJSEngine engine;
+    const QJSValue object = engine.evaluate(QStringLiteral("(%1)").arg(adjustments));
+    QVERIFY(!object.isError());
+    ColorUtils utils;
+    LogCatcher log;
+    const QColor result = (utils.*operation)(color, object);
+    QCOMPARE(log.messages(category, QtCriticalMsg), criticals);
+    QCOMPARE(log.all(category).size(), criticals.size());
+    QVERIFY2(result.isValid(), describe(result));
+    QVERIFY2(result.rgba() == expected.rgba(), describe(result) + " expected " + describe(expected));
+    if (expected.spec() == QColor::Hsv) {
+        QCOMPARE(result.hsvHue(), expected.hsvHue());
+    }
+}
 }
 
 class tst_ColorUtils : public QObject
@@ -140,11 +184,7 @@ private Q_SLOTS:
         QFETCH(QColor, two);
         QFETCH(double, balance);
         QFETCH(QColor, expected);
-        LogCatcher log;
-        const QColor result = ColorUtils::linearInterpolation(one, two, balance);
-        QVERIFY2(result.isValid(), describe(result));
-        QVERIFY2(channelsClose(result, expected), describe(result) + " expected " + describe(expected));
-        QVERIFY(log.all().isEmpty());
+        checkCloseAndQuiet([&]() { return ColorUtils::linearInterpolation(one, two, balance); }, expected);
     }
 
     void linearInterpolationRejectsNonFiniteBalance()
@@ -161,10 +201,7 @@ private Q_SLOTS:
 
     void adjustColor_data()
     {
-        QTest::addColumn<QColor>("color");
-        QTest::addColumn<QString>("adjustments");
-        QTest::addColumn<QColor>("expected");
-        QTest::addColumn<QStringList>("criticals");
+        addAdjustmentColumns();
 
         const QColor base(50, 60, 70);
         QTest::newRow("red out of bounds") << base << "{red: 300}" << QColor(255, 60, 70) << QStringList{"Red is out of bounds"};
@@ -205,32 +242,12 @@ private Q_SLOTS:
 
     void adjustColor()
     {
-        QFETCH(QColor, color);
-        QFETCH(QString, adjustments);
-        QFETCH(QColor, expected);
-        QFETCH(QStringList, criticals);
-
-        QJSEngine engine;
-        const QJSValue object = engine.evaluate(QStringLiteral("(%1)").arg(adjustments));
-        QVERIFY(!object.isError());
-        ColorUtils utils;
-        LogCatcher log;
-        const QColor result = utils.adjustColor(color, object);
-        QCOMPARE(log.messages(category, QtCriticalMsg), criticals);
-        QCOMPARE(log.all(category).size(), criticals.size());
-        QVERIFY2(result.isValid(), describe(result));
-        QVERIFY2(result.rgba() == expected.rgba(), describe(result) + " expected " + describe(expected));
-        if (expected.spec() == QColor::Hsv) {
-            QCOMPARE(result.hsvHue(), expected.hsvHue());
-        }
+        checkAdjustment(&ColorUtils::adjustColor);
     }
 
     void scaleColor_data()
     {
-        QTest::addColumn<QColor>("color");
-        QTest::addColumn<QString>("adjustments");
-        QTest::addColumn<QColor>("expected");
-        QTest::addColumn<QStringList>("criticals");
+        addAdjustmentColumns();
 
         QTest::newRow("value halved") << QColor::fromHsv(120, 200, 200) << "{value: -50}" << QColor::fromHsv(120, 200, 100) << QStringList();
         // 100 + 0.5·155 = 177.5, truncated.
@@ -259,24 +276,7 @@ private Q_SLOTS:
 
     void scaleColor()
     {
-        QFETCH(QColor, color);
-        QFETCH(QString, adjustments);
-        QFETCH(QColor, expected);
-        QFETCH(QStringList, criticals);
-
-        QJSEngine engine;
-        const QJSValue object = engine.evaluate(QStringLiteral("(%1)").arg(adjustments));
-        QVERIFY(!object.isError());
-        ColorUtils utils;
-        LogCatcher log;
-        const QColor result = utils.scaleColor(color, object);
-        QCOMPARE(log.messages(category, QtCriticalMsg), criticals);
-        QCOMPARE(log.all(category).size(), criticals.size());
-        QVERIFY2(result.isValid(), describe(result));
-        QVERIFY2(result.rgba() == expected.rgba(), describe(result) + " expected " + describe(expected));
-        if (expected.spec() == QColor::Hsv) {
-            QCOMPARE(result.hsvHue(), expected.hsvHue());
-        }
+        checkAdjustment(&ColorUtils::scaleColor);
     }
 
     void tintWithAlpha_data()
@@ -308,11 +308,7 @@ private Q_SLOTS:
         QFETCH(QColor, tint);
         QFETCH(double, alpha);
         QFETCH(QColor, expected);
-        LogCatcher log;
-        const QColor result = ColorUtils::tintWithAlpha(target, tint, alpha);
-        QVERIFY2(result.isValid(), describe(result));
-        QVERIFY2(channelsClose(result, expected), describe(result) + " expected " + describe(expected));
-        QVERIFY(log.all().isEmpty());
+        checkCloseAndQuiet([&]() { return ColorUtils::tintWithAlpha(target, tint, alpha); }, expected);
     }
 
     void tintWithAlphaReturnsTheColoursThemselves()

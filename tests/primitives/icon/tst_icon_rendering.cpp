@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace IconTest;
 
@@ -42,10 +43,13 @@ private Q_SLOTS:
 private:
     Icon *newIcon(const QByteArray &properties);
     Torvane::Platform::Units *units();
+    bool lengthenFades();
+    void newIconShowingRed(Icon *&icon, const QByteArray &properties);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QmlFixture> m_fixture;
     QQuickWindow *m_window = nullptr;
+    std::optional<int> m_savedLongDuration;
 };
 
 void tst_IconRendering::initTestCase()
@@ -63,6 +67,12 @@ void tst_IconRendering::init()
 
 void tst_IconRendering::cleanup()
 {
+    if (m_savedLongDuration) {
+        if (Torvane::Platform::Units *theUnits = units()) {
+            theUnits->setLongDuration(*m_savedLongDuration);
+        }
+        m_savedLongDuration.reset();
+    }
     delete m_window;
     m_window = nullptr;
     m_fixture.reset();
@@ -81,6 +91,34 @@ Torvane::Platform::Units *tst_IconRendering::units()
 {
     const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Units");
     return id < 0 ? nullptr : m_fixture->engine()->singletonInstance<Torvane::Platform::Units *>(id);
+}
+
+// Makes fades long enough that a frame grabbed during one catches it, until
+// cleanup() puts the length back. False when there are no units to change.
+bool tst_IconRendering::lengthenFades()
+{
+    Torvane::Platform::Units *theUnits = units();
+    if (!theUnits) {
+        return false;
+    }
+    if (!m_savedLongDuration) {
+        m_savedLongDuration = theUnits->longDuration();
+    }
+    theUnits->setLongDuration(1500);
+    return true;
+}
+
+// The start of most swap tests: an icon with the given properties, under long
+// fades, drawn showing "test-red". icon stays null when any step fails.
+void tst_IconRendering::newIconShowingRed(Icon *&icon, const QByteArray &properties)
+{
+    icon = nullptr;
+    Icon *created = newIcon(properties);
+    QVERIFY(created);
+    QVERIFY(lengthenFades());
+    created->setSource(QStringLiteral("test-red"));
+    ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), created), Red);
+    icon = created;
 }
 
 void tst_IconRendering::paintedSize_data()
@@ -171,13 +209,7 @@ void tst_IconRendering::crossFadeCaughtMidway()
     auto holder = new QQuickItem(m_window->contentItem());
     holder->setPosition(QPointF(50, 60));
     icon->setParentItem(holder);
-    Torvane::Platform::Units *theUnits = units();
-    QVERIFY(theUnits);
-    const int previousDuration = theUnits->longDuration();
-    theUnits->setLongDuration(1500);
-    auto restore = qScopeGuard([&]() {
-        theUnits->setLongDuration(previousDuration);
-    });
+    QVERIFY(lengthenFades());
 
     icon->setSource(QStringLiteral("test-red"));
     ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Red);
@@ -212,14 +244,9 @@ void tst_IconRendering::crossFadeCaughtMidway()
 
 void tst_IconRendering::swapWithoutFade()
 {
-    Icon *icon = newIcon("");
+    Icon *icon = nullptr;
+    newIconShowingRed(icon, "");
     QVERIFY(icon);
-    units()->setLongDuration(1500);
-    auto restore = qScopeGuard([this]() {
-        units()->setLongDuration(200);
-    });
-    icon->setSource(QStringLiteral("test-red"));
-    ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Red);
     icon->setSource(QStringLiteral("test-blue"));
     ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Blue);
 }
@@ -228,10 +255,7 @@ void tst_IconRendering::fadeOnceAfterActiveChange()
 {
     Icon *icon = newIcon("");
     QVERIFY(icon);
-    units()->setLongDuration(1500);
-    auto restore = qScopeGuard([this]() {
-        units()->setLongDuration(200);
-    });
+    QVERIFY(lengthenFades());
     icon->setSource(QStringLiteral("test-red"));
     m_window->grabWindow();
 
@@ -250,14 +274,9 @@ void tst_IconRendering::fadeOnceAfterActiveChange()
 
 void tst_IconRendering::noFadeWhenWindowShown()
 {
-    Icon *icon = newIcon("animated: true");
+    Icon *icon = nullptr;
+    newIconShowingRed(icon, "animated: true");
     QVERIFY(icon);
-    units()->setLongDuration(1500);
-    auto restore = qScopeGuard([this]() {
-        units()->setLongDuration(200);
-    });
-    icon->setSource(QStringLiteral("test-red"));
-    ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Red);
 
     m_window->hide();
     icon->setSource(QStringLiteral("test-blue"));
@@ -268,14 +287,9 @@ void tst_IconRendering::noFadeWhenWindowShown()
 
 void tst_IconRendering::noFadeWhenItemShown()
 {
-    Icon *icon = newIcon("animated: true");
+    Icon *icon = nullptr;
+    newIconShowingRed(icon, "animated: true");
     QVERIFY(icon);
-    units()->setLongDuration(1500);
-    auto restore = qScopeGuard([this]() {
-        units()->setLongDuration(200);
-    });
-    icon->setSource(QStringLiteral("test-red"));
-    ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Red);
 
     icon->setVisible(false);
     icon->setSource(QStringLiteral("test-blue"));
@@ -285,14 +299,9 @@ void tst_IconRendering::noFadeWhenItemShown()
 
 void tst_IconRendering::noFadeOnResize()
 {
-    Icon *icon = newIcon("animated: true");
+    Icon *icon = nullptr;
+    newIconShowingRed(icon, "animated: true");
     QVERIFY(icon);
-    units()->setLongDuration(1500);
-    auto restore = qScopeGuard([this]() {
-        units()->setLongDuration(200);
-    });
-    icon->setSource(QStringLiteral("test-red"));
-    ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Red);
 
     icon->setSource(QStringLiteral("test-blue"));
     icon->setSize(QSizeF(48, 48));
@@ -316,14 +325,9 @@ void tst_IconRendering::noFadeOnPixelRatioChange()
         QSKIP("no screen of another pixel ratio");
     }
 
-    Icon *icon = newIcon("animated: true; x: 20; y: 20");
+    Icon *icon = nullptr;
+    newIconShowingRed(icon, "animated: true; x: 20; y: 20");
     QVERIFY(icon);
-    units()->setLongDuration(1500);
-    auto restore = qScopeGuard([this]() {
-        units()->setLongDuration(200);
-    });
-    icon->setSource(QStringLiteral("test-red"));
-    ICON_COMPARE_COLOR(centerPixel(m_window->grabWindow(), icon), Red);
     const qreal before = m_window->effectiveDevicePixelRatio();
 
     icon->setSource(QStringLiteral("test-blue"));
