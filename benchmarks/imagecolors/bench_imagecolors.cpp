@@ -193,6 +193,21 @@ ImageData palette(const QImage &image)
 }
 }
 
+// Runs extract over image under QBENCHMARK, leaving its last result in data;
+// answers the wall time per megapixel.
+template<typename Extract>
+double measure(const QImage &image, ImageData &data, Extract extract)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int runs = 0;
+    QBENCHMARK {
+        data = extract(image);
+        ++runs;
+    }
+    return double(timer.elapsed()) / runs / (double(image.width()) * image.height() / 1e6);
+}
+
 // Something like a photograph: a sky-to-ground gradient, a few bright
 // objects, and grain: the same small amount on every channel (a clean, well
 // lit picture), or independent noise of up to ±grain per channel (a grainy one,
@@ -358,14 +373,7 @@ private Q_SLOTS:
         QFETCH(int, grain);
         const QImage &image = photoOf(megapixels, grain);
         ImageData data;
-        QElapsedTimer timer;
-        timer.start();
-        int runs = 0;
-        QBENCHMARK {
-            data = PaletteGenerator::generate(image);
-            ++runs;
-        }
-        const double perMegapixel = double(timer.elapsed()) / runs / (double(image.width()) * image.height() / 1e6);
+        const double perMegapixel = measure(image, data, [](const QImage &source) { return PaletteGenerator::generate(source); });
         qInfo("%dx%d, %lld distinct colours, %lld swatches: %.1f ms per megapixel", image.width(), image.height(),
               qlonglong(distinctColours(image)), qlonglong(data.palette.size()), perMegapixel);
         QVERIFY(!data.palette.isEmpty());
@@ -386,14 +394,7 @@ private Q_SLOTS:
         QFETCH(int, grain);
         const QImage &image = photoOf(megapixels, grain);
         ImageData data;
-        QElapsedTimer timer;
-        timer.start();
-        int runs = 0;
-        QBENCHMARK {
-            data = Reference::palette(image);
-            ++runs;
-        }
-        const double perMegapixel = double(timer.elapsed()) / runs / (double(image.width()) * image.height() / 1e6);
+        const double perMegapixel = measure(image, data, [](const QImage &source) { return Reference::palette(source); });
         qInfo("reference: %.1f ms per megapixel", perMegapixel);
         QVERIFY(data == PaletteGenerator::generate(image));
     }
