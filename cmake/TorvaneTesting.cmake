@@ -96,8 +96,9 @@ endfunction()
 #
 #   torvane_add_qml_test(<name> DIRECTORY <dir> [SOURCES extra.cpp ...]
 #                        [LIBRARIES ...] [XVFB] [ENVIRONMENT ...])
-# SOURCES may provide a setup class through QUICK_TEST_MAIN_WITH_SETUP; without
-# them a plain QUICK_TEST_MAIN runner is used.
+# SOURCES may provide a setup class of their own through QUICK_TEST_MAIN_WITH_SETUP;
+# without them the runner uses the shared setup object `TestSetup`
+# (tests/support/quicktestsetup.h).
 function(torvane_add_qml_test name)
     cmake_parse_arguments(arg "XVFB" "DIRECTORY" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
     get_filename_component(dir "${arg_DIRECTORY}" ABSOLUTE)
@@ -105,6 +106,7 @@ function(torvane_add_qml_test name)
         qt_add_executable(${name} ${arg_SOURCES})
     else()
         qt_add_executable(${name} "${CMAKE_SOURCE_DIR}/tests/support/quicktestmain.cpp")
+        target_link_libraries(${name} PRIVATE TorvaneQuickTestSetup)
     endif()
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
     _torvane_setup_test_executable(${name} Qt6::QuickTest Qt6::Quick Qt6::Qml ${arg_LIBRARIES})

@@ -1,3 +1,5 @@
+#include "quicktestsetup.h"
+
 #include <QtQuickTest/quicktest.h>
 
-QUICK_TEST_MAIN(torvane)
+QUICK_TEST_MAIN_WITH_SETUP(torvane, QuickTestSetup)
