@@ -28,6 +28,7 @@ namespace
 {
 constexpr int rowCount = 1000;
 constexpr int batchSize = 100;
+constexpr int batches = 10;
 
 double median(QList<double> values)
 {
@@ -115,7 +116,8 @@ void BenchDelegates::creation_data()
     QTest::newRow("ItemDelegate") << QByteArray("ItemDelegate");
 }
 
-// A batch of delegates created, laid out and drawn once, then destroyed.
+// Batches of delegates created, laid out and drawn once, then destroyed; the
+// median batch counts.
 void BenchDelegates::creation()
 {
     QFETCH(QByteArray, kind);
@@ -125,15 +127,23 @@ void BenchDelegates::creation()
     QVERIFY(repeater);
     renderFrame();
 
+    // One batch first, so that loading the types and the icon is not counted.
+    repeater->setProperty("model", batchSize);
+    renderFrame();
+    repeater->setProperty("model", 0);
+    renderFrame();
+
     QList<double> samples;
-    QElapsedTimer timer;
-    QBENCHMARK {
-        timer.start();
-        repeater->setProperty("model", batchSize);
-        renderFrame();
-        samples.append(timer.nsecsElapsed() / 1e6);
-        repeater->setProperty("model", 0);
-        renderFrame();
+    QBENCHMARK_ONCE {
+        for (int batch = 0; batch < batches; ++batch) {
+            QElapsedTimer timer;
+            timer.start();
+            repeater->setProperty("model", batchSize);
+            renderFrame();
+            samples.append(timer.nsecsElapsed() / 1e6);
+            repeater->setProperty("model", 0);
+            renderFrame();
+        }
     }
     QCOMPARE(column->childItems().size(), 1);
     m_creation.insert(QString::fromLatin1(kind), median(samples) / batchSize);
