@@ -23,7 +23,8 @@ Torvane.AbstractCard {
     header: Padding {
         id: headerPadding
 
-        readonly property real borderWidth: root.background ? root.background.border.width : 0
+        // A background without a border group (an application's own) counts as borderless.
+        readonly property real borderWidth: root.background && root.background.border ? root.background.border.width : 0
 
         topPadding: -root.topPadding + borderWidth
         leftPadding: -root.leftPadding + borderWidth
@@ -35,7 +36,7 @@ Torvane.AbstractCard {
 
             readonly property real widthWithBorder: width + 2 * headerPadding.borderWidth
             readonly property real heightWithBorder: height + 2 * headerPadding.borderWidth
-            readonly property real radiusFromBackground: (root.background ? root.background.radius : 0) - headerPadding.borderWidth
+            readonly property real radiusFromBackground: (root.background && root.background.radius !== undefined ? root.background.radius : 0) - headerPadding.borderWidth
 
             implicitWidth: Layout.preferredWidth
             implicitHeight: {

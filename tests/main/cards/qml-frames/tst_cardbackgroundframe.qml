@@ -41,6 +41,17 @@ TestCase {
                what + " at " + x + "," + y + ": " + actual + ", expected about " + expected);
     }
 
+    function distance(a, b) {
+        return Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b);
+    }
+
+    // Antialiased pixels: nearer the first colour than the second.
+    function expectCloserTo(image, x, y, nearer, farther, what) {
+        const actual = image.pixel(x, y);
+        verify(distance(actual, nearer) < distance(actual, farther),
+               what + " at " + x + "," + y + ": " + actual + ", expected nearer " + nearer + " than " + farther);
+    }
+
     function over(top, alpha, bottom) {
         return Qt.rgba(top.r * alpha + bottom.r * (1 - alpha), top.g * alpha + bottom.g * (1 - alpha),
                        top.b * alpha + bottom.b * (1 - alpha), 1);
@@ -62,8 +73,12 @@ TestCase {
         expectNear(image, 40, 40, testCase.backdrop, 24, "top-left corner");
         expectNear(image, 159, 40, testCase.backdrop, 24, "top-right corner");
         expectNear(image, 40, 119, testCase.backdrop, 40, "bottom-left corner");
-        // ... while a square corner's neighbours on the edges are border.
-        expectNear(image, 46, 40, background.borderColor, 24, "top edge past the corner");
+        // The curve spans five pixels: two in from the corner still outside, the
+        // sixth on the edge already border.
+        expectCloserTo(image, 40, 42, testCase.backdrop, background.borderColor, "left edge inside the curve");
+        expectCloserTo(image, 42, 40, testCase.backdrop, background.borderColor, "top edge inside the curve");
+        expectNear(image, 40, 46, background.borderColor, 24, "left edge past the curve");
+        expectNear(image, 46, 40, background.borderColor, 24, "top edge past the curve");
         // The drop line: one row below the bottom edge, then the backdrop again.
         expectNear(image, 100, 120, over(dropLine.color, dropLine.color.a, testCase.backdrop), 20, "drop line");
         expectNear(image, 100, 121, testCase.backdrop, 24, "below the drop line");
