@@ -862,7 +862,7 @@ T.Control {
             id: sidebarControl
 
             Layout.fillHeight: true
-            visible: contentItem !== null
+            visible: sidebarLogic.docked
             leftPadding: root.leftSidebar ? root.leftSidebar.leftPadding : 0
             topPadding: root.leftSidebar ? root.leftSidebar.topPadding : 0
             rightPadding: root.leftSidebar ? root.leftSidebar.rightPadding : 0
@@ -969,8 +969,12 @@ T.Control {
     QtObject {
         id: sidebarLogic
 
-        // The drawer whose content sits in the sidebar control.
+        // The drawer whose content sits in the sidebar control; reads null
+        // once that drawer is destroyed.
         property var dockedDrawer: null
+        // Kept apart from the control's content item, which a destroyed
+        // drawer takes along without any change signal.
+        property bool docked: false
 
         function undock() {
             const drawer = dockedDrawer;
@@ -979,8 +983,9 @@ T.Control {
             sidebarControl.contentItem = null;
             sidebarControl.background = null;
             dockedDrawer = null;
+            docked = false;
             if (!drawer) {
-                // The drawer is gone; its content, when it outlived it, stays out.
+                // The drawer is gone; whatever of its content outlived it stays out.
                 return;
             }
             drawer.contentItem = content;
@@ -1007,17 +1012,18 @@ T.Control {
                 background.visible = true;
             }
             dockedDrawer = drawer;
+            docked = true;
         }
 
         function sync() {
             const drawer = root.leftSidebar;
             const wanted = drawer && !drawer.modal ? drawer : null;
             // A drawer replaced, cleared, turned modal or destroyed while docked
-            // gets its content back first (a destroyed one leaves the sidebar empty).
-            if ((dockedDrawer || sidebarControl.contentItem || sidebarControl.background) && dockedDrawer !== wanted) {
+            // gets its content back first.
+            if (docked && (!dockedDrawer || dockedDrawer !== wanted)) {
                 undock();
             }
-            if (wanted && dockedDrawer !== wanted) {
+            if (wanted && !docked) {
                 dock(wanted);
             }
         }
