@@ -3,9 +3,10 @@
 //
 // One relayout: the page's width changes by one step of the sweep 300, 350, ...
 // 1500 pixels, and the pending layout passes run. sweep() prints the median time
-// per relayout for 100 and 400 cards (the mean over one sweep, the median of
+// per relayout for 100 and 400 cards (the mean over one sweep, the fastest of
 // several sweeps: past 728 pixels both grids stop growing, so single steps differ
-// widely), the ratio to the GridLayout and t(400)/t(100). Run it under Xvfb (QT_QPA_PLATFORM=xcb) for the figures reported.
+// widely, and on a shared machine the fastest sweep is the least disturbed), the
+// ratio to the GridLayout and t(400)/t(100). Run it under Xvfb (QT_QPA_PLATFORM=xcb) for the figures reported.
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -109,8 +110,8 @@ private:
     int m_step = 0;
 };
 
-// Time per relayout over whole sweeps (the median sweep), in microseconds.
-double medianRelayout(bool cardsLayout, int count)
+// Time per relayout over whole sweeps (the fastest sweep), in microseconds.
+double fastestRelayout(bool cardsLayout, int count)
 {
     Scene scene(cardsLayout, count);
     // One sweep first, so every column count has been seen once.
@@ -126,8 +127,7 @@ double medianRelayout(bool cardsLayout, int count)
         }
         times.append(timer.nsecsElapsed() / 1000.0 / 25);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return *std::min_element(times.begin(), times.end());
 }
 }
 
@@ -158,10 +158,10 @@ private Q_SLOTS:
 
     void sweep()
     {
-        const double cards100 = medianRelayout(true, 100);
-        const double cards400 = medianRelayout(true, 400);
-        const double grid100 = medianRelayout(false, 100);
-        const double grid400 = medianRelayout(false, 400);
+        const double cards100 = fastestRelayout(true, 100);
+        const double cards400 = fastestRelayout(true, 400);
+        const double grid100 = fastestRelayout(false, 100);
+        const double grid400 = fastestRelayout(false, 400);
         qInfo("time per relayout: CardsLayout %.1f us (100), %.1f us (400); GridLayout %.1f us (100), %.1f us (400)", cards100,
               cards400, grid100, grid400);
         qInfo("CardsLayout / GridLayout: %.2f (100), %.2f (400)", cards100 / grid100, cards400 / grid400);
