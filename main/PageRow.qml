@@ -462,6 +462,19 @@ T.Control {
         property bool completed: false
         property bool layoutSettled: false
 
+        //! Pops the pages after the current one that the view no longer shows.
+        function popHiddenPages() {
+            if (!root.popHiddenPages) {
+                return;
+            }
+            while (root.lastItem && columnView.trailingVisibleItem && root.lastItem !== columnView.trailingVisibleItem
+                   && root.depth - 1 > root.currentIndex) {
+                if (!columnView.pop()) {
+                    break;
+                }
+            }
+        }
+
         function pushInitialPage() {
             if (!root.initialPage) {
                 return;
@@ -838,10 +851,11 @@ T.Control {
 
         readonly property alias columnView: columnView
 
-        anchors {
-            fill: parent
-            topMargin: -layersStack.y
-        }
+        // Sized by bindings, not anchors: the stack moves its items in transitions.
+        // The negative offset keeps the row's top at the page row's top.
+        y: -layersStack.y
+        width: layersStack.width
+        height: layersStack.height + layersStack.y
         spacing: 1
 
         QQC2.Control {
@@ -873,14 +887,11 @@ T.Control {
 
             onItemInserted: (position, item) => root.pageInserted(position, item)
             onItemRemoved: item => root.pageRemoved(item)
+            // Checked once the operation that changed the visible items is
+            // over: a page just pushed is not visible yet, but it is current.
             onVisibleItemsChanged: {
-                if (!root.popHiddenPages) {
-                    return;
-                }
-                while (root.lastItem && trailingVisibleItem && root.lastItem !== trailingVisibleItem) {
-                    if (!pop()) {
-                        break;
-                    }
+                if (root.popHiddenPages) {
+                    Qt.callLater(pagesLogic.popHiddenPages);
                 }
             }
         }
@@ -890,15 +901,28 @@ T.Control {
     Rectangle {
         id: scrollIndicator
 
-        readonly property real viewWidth: columnView.width
-        readonly property real contentWidth: columnView.contentWidth
+        //! Width W × W / C and x (W − width) × X / (C − W), with W the view's
+        //! width, C its content width and X its content x. Without more
+        //! content than view there is nothing to show, nor to divide by.
+        function place() {
+            const viewWidth = columnView.width;
+            const contentWidth = columnView.contentWidth;
+            if (contentWidth <= viewWidth) {
+                visible = false;
+                width = 0;
+                x = 0;
+                return;
+            }
+            width = viewWidth * viewWidth / contentWidth;
+            x = (viewWidth - width) * columnView.contentX / (contentWidth - viewWidth);
+            visible = true;
+        }
 
         anchors.bottom: parent.bottom
         height: Units.smallSpacing
         color: Theme.textColor
-        visible: contentWidth > viewWidth
-        width: visible ? viewWidth * viewWidth / contentWidth : 0
-        x: visible ? (viewWidth - width) * columnView.contentX / (contentWidth - viewWidth) : 0
+        visible: false
+        width: 0
         opacity: 0
 
         onXChanged: {
@@ -917,6 +941,19 @@ T.Control {
             id: scrollIndicatorTimer
             interval: Units.longDuration * 4
             onTriggered: scrollIndicator.opacity = 0
+        }
+
+        Connections {
+            target: columnView
+            function onContentXChanged() {
+                scrollIndicator.place();
+            }
+            function onContentWidthChanged() {
+                scrollIndicator.place();
+            }
+            function onWidthChanged() {
+                scrollIndicator.place();
+            }
         }
     }
 
