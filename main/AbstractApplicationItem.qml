@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.halvex.torvane.platform
 import org.halvex.torvane.templates as TT
@@ -145,11 +146,12 @@ Item {
         }
     }
 
-    // Over the whole area of the item's parent, above the item.
+    // Over the whole area of the item's parent, above the item. A layout
+    // would give the overlay a cell of its own: there it covers the item.
     Item {
         id: overlayContainer
 
-        parent: root.parent ? root.parent : root
+        parent: root.parent && !(root.parent instanceof Layout) ? root.parent : root
         anchors.fill: parent
         z: 999999
 

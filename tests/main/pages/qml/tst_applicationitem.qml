@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.halvex.torvane
@@ -183,6 +184,36 @@ TestCase {
                 color: "#ff0000"
             }
         }
+    }
+
+    Component {
+        id: inLayout
+        ColumnLayout {
+            property alias app: app
+            width: 400
+            height: 300
+            ApplicationItem {
+                id: app
+                Layout.fillWidth: true
+                Layout.preferredHeight: 100
+            }
+            Item {
+                id: below
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    // In a layout the overlay covers the item and takes no cell.
+    function test_overlayInLayout() {
+        const layout = createTemporaryObject(inLayout, testCase);
+        const app = layout.app;
+        tryCompare(app, "height", 100);
+        compare(app.overlay.parent.parent, app);
+        compare(app.overlay.width, app.width);
+        compare(app.overlay.height, 100);
+        compare(layout.children[1].y, 100 + layout.spacing);
     }
 
     function test_overlay() {
