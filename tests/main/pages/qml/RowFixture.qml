@@ -21,6 +21,9 @@ Item {
     function clear() {
         pages.clear();
     }
+    function get(index) {
+        return pages.get(index);
+    }
 
     StackView {
         id: layersStack

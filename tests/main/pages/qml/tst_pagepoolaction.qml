@@ -51,22 +51,73 @@ TestCase {
     }
 
     Component {
+        id: realScene
+        Item {
+            property alias row: row
+            property alias pool: pool
+            property alias a: a
+            property alias b: b
+            property alias layerAction: layer
+            anchors.fill: parent
+
+            PageRow {
+                id: row
+                anchors.fill: parent
+            }
+            PagePool {
+                id: pool
+            }
+            PagePoolAction {
+                id: a
+                page: "pages/PageA.qml"
+                pagePool: pool
+                pageStack: row
+            }
+            PagePoolAction {
+                id: b
+                page: "pages/PageB.qml"
+                pagePool: pool
+                pageStack: row
+            }
+            PagePoolAction {
+                id: layer
+                page: "pages/PageC.qml"
+                pagePool: pool
+                pageStack: row
+                useLayers: true
+            }
+        }
+    }
+
+    Component {
         id: plainPage
         QQC2.Page {
             title: "plain"
         }
     }
 
+    // The fixture row and the real page row behave alike for the action.
+    function rows() {
+        return [
+            { tag: "row fixture", scene: scene },
+            { tag: "page row", scene: realScene }
+        ];
+    }
+
     function titles(row) {
         const result = [];
-        for (let i = 0; i < row.columnView.depth; ++i) {
-            result.push(row.columnView.get(i).title);
+        for (let i = 0; i < row.depth; ++i) {
+            result.push(row.get(i).title);
         }
         return result;
     }
 
-    function test_exclusiveEntries() {
-        const s = createTemporaryObject(scene, testCase);
+    function test_exclusiveEntries_data() {
+        return rows();
+    }
+
+    function test_exclusiveEntries(data) {
+        const s = createTemporaryObject(data.scene, testCase);
         s.a.trigger();
         compare(titles(s.row), ["A"]);
         verify(s.a.checked);
@@ -85,8 +136,12 @@ TestCase {
         verify(s.a.checked && !s.b.checked);
     }
 
-    function test_currentPageAgain() {
-        const s = createTemporaryObject(scene, testCase);
+    function test_currentPageAgain_data() {
+        return rows();
+    }
+
+    function test_currentPageAgain(data) {
+        const s = createTemporaryObject(data.scene, testCase);
         s.a.trigger();
         const page = s.row.currentItem;
         const spy = createTemporaryObject(spyComponent, testCase, { target: s.row, signalName: "currentItemChanged" });
@@ -102,8 +157,12 @@ TestCase {
         SignalSpy {}
     }
 
-    function test_basePage() {
-        const s = createTemporaryObject(scene, testCase);
+    function test_basePage_data() {
+        return rows();
+    }
+
+    function test_basePage(data) {
+        const s = createTemporaryObject(data.scene, testCase);
         const first = createTemporaryObject(plainPage, testCase, { title: "first" });
         const second = createTemporaryObject(plainPage, testCase, { title: "second" });
         s.row.push(first);
@@ -114,8 +173,12 @@ TestCase {
         verify(s.b.checked);
     }
 
-    function test_layers() {
-        const s = createTemporaryObject(scene, testCase);
+    function test_layers_data() {
+        return rows();
+    }
+
+    function test_layers(data) {
+        const s = createTemporaryObject(data.scene, testCase);
         s.a.trigger();
         s.layerAction.trigger();
         compare(s.row.layers.depth, 2);
@@ -142,8 +205,12 @@ TestCase {
         verify(s.layerAction.checked);
     }
 
-    function test_rowEntryClearsLayers() {
-        const s = createTemporaryObject(scene, testCase);
+    function test_rowEntryClearsLayers_data() {
+        return rows();
+    }
+
+    function test_rowEntryClearsLayers(data) {
+        const s = createTemporaryObject(data.scene, testCase);
         s.a.trigger();
         s.layerAction.trigger();
         compare(s.row.layers.depth, 2);
