@@ -1,6 +1,7 @@
 #include "contentitem.h"
 
 #include "columnviewattached.h"
+#include "layoutsqtprivate.h"
 #include "qmlcomponentspool.h"
 
 #include <QAbstractItemModel>
@@ -11,8 +12,6 @@
 #include <QQmlEngine>
 #include <QScopeGuard>
 
-#include <private/qqmldata_p.h>
-#include <private/qquickrepeater_p.h>
 
 #include <algorithm>
 
@@ -527,7 +526,7 @@ void ContentItem::dropTrailingSeparator(QQuickItem *item)
 void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *oldItem, QQuickItem *newItem)
 {
     // A header that is being destroyed is only forgotten.
-    if (oldItem && !QQmlData::wasDeleted(oldItem)) {
+    if (oldItem && !LayoutsQtPrivate::wasDeleted(oldItem)) {
         disconnect(oldItem, nullptr, this, nullptr);
         oldItem->setParentItem(nullptr);
     }
@@ -593,14 +592,12 @@ void ContentItem::syncItemsOrder()
     // repeater cannot stack them beside itself.
     QList<QQuickItem *> ordered = m_items;
     for (auto it = m_models.cbegin(); it != m_models.cend(); ++it) {
-        auto repeater = qobject_cast<QQuickRepeater *>(it.key());
-        if (!repeater) {
+        if (!LayoutsQtPrivate::isRepeater(it.key())) {
             continue;
         }
         QList<QQuickItem *> delegates;
         QList<qsizetype> places;
-        for (int i = 0; i < repeater->count(); ++i) {
-            QQuickItem *item = repeater->itemAt(i);
+        for (QQuickItem *item : LayoutsQtPrivate::repeaterItems(it.key())) {
             const qsizetype place = item ? ordered.indexOf(item) : -1;
             if (place >= 0) {
                 delegates.append(item);

@@ -119,11 +119,6 @@ public:
         QMetaObject::invokeMethod(q, [this]() { propagateToChildren(); }, Qt::QueuedConnection);
     }
 
-    static PlatformTheme *existingTheme(QObject *object)
-    {
-        return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, false));
-    }
-
     void resolveData()
     {
         queueChildPropagation();
@@ -143,7 +138,7 @@ public:
                 if (!ancestor) {
                     break;
                 }
-                PlatformTheme *theme = existingTheme(ancestor);
+                PlatformTheme *theme = PlatformTheme::get(ancestor, false);
                 if (!theme || !theme->d->data || !theme->d->ownsData()) {
                     continue;
                 }
@@ -213,7 +208,7 @@ public:
             if (!child) {
                 continue;
             }
-            if (PlatformTheme *theme = existingTheme(child)) {
+            if (PlatformTheme *theme = PlatformTheme::get(child, false)) {
                 theme->d->resolveData();
             } else {
                 propagateTo(child);
@@ -397,6 +392,18 @@ qreal PlatformTheme::frameContrast() const
 qreal PlatformTheme::lightFrameContrast() const
 {
     return 0.1;
+}
+
+PlatformTheme *PlatformTheme::get(QObject *object, bool create)
+{
+    if (!object) {
+        return nullptr;
+    }
+    // The factory the QML type registers, taken directly: the lookup that
+    // qmlAttachedPropertiesObject<PlatformTheme>() caches would stay empty for
+    // good if it first ran before the module's types were registered.
+    static const QQmlAttachedPropertiesFunc factory = QQmlPrivate::attachedPropertiesFunc<PlatformTheme>();
+    return static_cast<PlatformTheme *>(qmlAttachedPropertiesObject(object, factory, create));
 }
 
 QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)

@@ -215,6 +215,10 @@ public:
     // The attached-object factory: a platform plugin's theme, or the basic theme.
     static PlatformTheme *qmlAttachedProperties(QObject *object);
 
+    // The Theme attached to object, as QML sees it; created when create is true
+    // and none exists yet. Safe before the platform module's types are registered.
+    static PlatformTheme *get(QObject *object, bool create = true);
+
 Q_SIGNALS:
     void colorsChanged();
     void defaultFontChanged(const QFont &font);

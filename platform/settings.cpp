@@ -1,4 +1,5 @@
 #include "settings.h"
+#include "platformqtprivate.h"
 #include "smoothscrollwatcher.h"
 #include "tabletmodewatcher.h"
 
@@ -9,7 +10,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <private/qguiapplication_p.h>
 #include <qpa/qplatformmenu.h>
 #include <qpa/qplatformtheme.h>
 
@@ -21,7 +21,7 @@ namespace
 // Whether the platform can make a native menu bar: ask its theme for one.
 bool platformOffersMenuBar()
 {
-    QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
+    QPlatformTheme *theme = PlatformQtPrivate::platformTheme();
     if (!theme) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "imagetexturescache.h"
 #include "managedtexturenode.h"
 
+#include <fuzzy.h>
 #include <iconsizes.h>
 #include <platformtheme.h>
 #include <units.h>
@@ -26,6 +27,7 @@
 
 #include <cmath>
 
+using Torvane::Platform::Fuzzy;
 using Torvane::Platform::PlatformTheme;
 using Torvane::Platform::Units;
 
@@ -34,40 +36,10 @@ namespace
 // Redirect hops followed for one download before it counts as failed.
 constexpr int MaxRedirects = 8;
 
-// Qt's comparison of reals, with an absolute bound where either side is zero.
-bool fuzzyEqual(qreal p, qreal q)
-{
-    if (qFuzzyIsNull(p) || qFuzzyIsNull(q) || p == 0.0 || q == 0.0) {
-        return std::abs(p - q) <= 1e-12;
-    }
-    return std::abs(p - q) * 1e12 <= std::min(std::abs(p), std::abs(q));
-}
-
 // Halves away from zero.
 qreal roundHalfAway(qreal value)
 {
     return std::round(value);
-}
-
-PlatformTheme *themeOf(QQuickItem *item)
-{
-    // The factory itself rather than qmlAttachedPropertiesObject<PlatformTheme>(),
-    // whose type lookup would fail for good if it ran before the platform
-    // module's types were registered.
-    const auto factory = reinterpret_cast<QQmlAttachedPropertiesFunc>(&PlatformTheme::qmlAttachedProperties);
-    return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject(item, factory, true));
-}
-
-Units *unitsOf(QQmlEngine *engine)
-{
-    if (!engine) {
-        return nullptr;
-    }
-    const int typeId = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Units");
-    if (typeId < 0) {
-        return nullptr;
-    }
-    return engine->singletonInstance<Units *>(typeId);
 }
 
 QSGOpacityNode *newLayer(qreal opacity)
@@ -117,7 +89,7 @@ void Icon::setSource(const QVariant &source)
     m_source = source;
 
     if (!m_theme) {
-        m_theme = themeOf(this);
+        m_theme = PlatformTheme::get(this);
         if (m_theme) {
             connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
         }
@@ -289,7 +261,7 @@ void Icon::componentComplete()
 {
     QQuickItem::componentComplete();
 
-    m_units = unitsOf(qmlEngine(this));
+    m_units = Units::forEngine(qmlEngine(this));
 
     m_animation = new QVariantAnimation(this);
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
@@ -315,7 +287,7 @@ void Icon::componentComplete()
 void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (!fuzzyEqual(newGeometry.width(), oldGeometry.width()) || !fuzzyEqual(newGeometry.height(), oldGeometry.height())) {
+    if (!Fuzzy::equal(newGeometry.width(), oldGeometry.width()) || !Fuzzy::equal(newGeometry.height(), oldGeometry.height())) {
         m_sizeChanged = true;
         updatePaintedSize();
         polish();
@@ -771,7 +743,7 @@ void Icon::updatePaintedSize()
 
     const int side = m_units ? m_units->iconSizes()->roundedIconSize(int(std::min(width(), height()))) : 32;
     const qreal rounded = roundHalfAway(side * m_devicePixelRatio) / m_devicePixelRatio;
-    if (fuzzyEqual(width(), rounded) && fuzzyEqual(height(), rounded)) {
+    if (Fuzzy::equal(width(), rounded) && Fuzzy::equal(height(), rounded)) {
         m_textureChanged = true;
         update();
         setPaintedSize(QSizeF(rounded, rounded));
@@ -798,7 +770,7 @@ void Icon::updatePaintedSize()
             candidate = QSizeF(-1, -1);
         }
     }
-    if (!fuzzyEqual(candidate.width(), m_paintedSize.width()) || !fuzzyEqual(candidate.height(), m_paintedSize.height())) {
+    if (!Fuzzy::equal(candidate.width(), m_paintedSize.width()) || !Fuzzy::equal(candidate.height(), m_paintedSize.height())) {
         m_textureChanged = true;
         update();
         setPaintedSize(candidate);
@@ -807,7 +779,7 @@ void Icon::updatePaintedSize()
 
 void Icon::setPaintedSize(const QSizeF &size)
 {
-    if (fuzzyEqual(size.width(), m_paintedSize.width()) && fuzzyEqual(size.height(), m_paintedSize.height())) {
+    if (Fuzzy::equal(size.width(), m_paintedSize.width()) && Fuzzy::equal(size.height(), m_paintedSize.height())) {
         return;
     }
     m_paintedSize = size;
@@ -891,7 +863,7 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     QSizeF size = itemSize;
     const QSizeF logicalImageSize(m_currentImage.width() / ratio, m_currentImage.height() / ratio);
     if (!itemSize.isEmpty() && m_paintedSize.isValid()
-        && (!fuzzyEqual(logicalImageSize.width(), itemSize.width()) || !fuzzyEqual(logicalImageSize.height(), itemSize.height()))) {
+        && (!Fuzzy::equal(logicalImageSize.width(), itemSize.width()) || !Fuzzy::equal(logicalImageSize.height(), itemSize.height()))) {
         const QSizeF scaled = QSizeF(m_currentImage.size()).scaled(m_paintedSize, Qt::KeepAspectRatio);
         offset = QPointF(roundHalfAway(roundHalfAway((itemSize.width() - scaled.width()) / 2) * ratio) / ratio,
                          roundHalfAway(roundHalfAway((itemSize.height() - scaled.height()) / 2) * ratio) / ratio);

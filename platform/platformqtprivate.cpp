@@ -1,0 +1,29 @@
+#include "platformqtprivate.h"
+
+#include <QtGlobal>
+
+// Checked against the private headers of Qt 6.4. Private API carries no
+// compatibility promise between minor versions: on another Qt, re-check each
+// function below against its headers, then widen this range.
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#error "The platform library's use of Qt private API was written for Qt 6.4: re-check platformqtprivate.cpp for this Qt version."
+#endif
+
+#include <QString>
+#include <private/qguiapplication_p.h>
+#include <private/qqmlmetatype_p.h>
+
+namespace Torvane::Platform
+{
+
+QPlatformTheme *PlatformQtPrivate::platformTheme()
+{
+    return QGuiApplicationPrivate::platformTheme();
+}
+
+void PlatformQtPrivate::registerModuleTypes(const char *uri)
+{
+    QQmlMetaType::qmlRegisterModuleTypes(QString::fromLatin1(uri));
+}
+
+} // namespace Torvane::Platform
