@@ -119,4 +119,16 @@ PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
     return new BasicTheme(object);
 }
 
+bool PlatformTheme::isPluginTheme(QObject *object)
+{
+    if (PlatformTheme *existing = get(object, false)) {
+        // The exact class: a plugin's theme may derive from the basic one.
+        return existing->metaObject() != &BasicTheme::staticMetaObject;
+    }
+    // The lookup of qmlAttachedProperties(), whose results are cached per name.
+    QQmlEngine *engine = qmlEngine(object);
+    const QString name = engine ? engine->property("_torvaneTheme").toString() : QString();
+    return PlatformPluginFactory::findPlugin(name) || (!name.isEmpty() && PlatformPluginFactory::findPlugin());
+}
+
 } // namespace Torvane::Platform

@@ -219,6 +219,11 @@ public:
     // and none exists yet. Safe before the platform module's types are registered.
     static PlatformTheme *get(QObject *object, bool create = true);
 
+    // Whether the theme attached to object is, or would be, a platform plugin's
+    // rather than the basic theme, without creating one. Only a plugin's theme
+    // can resolve iconFromTheme() other than QIcon::fromTheme() does.
+    static bool isPluginTheme(QObject *object);
+
 Q_SIGNALS:
     void colorsChanged();
     void defaultFontChanged(const QFont &font);

@@ -1,5 +1,6 @@
 #include "icon.h"
 
+#include "iconimagecache.h"
 #include "imagetexturescache.h"
 #include "managedtexturenode.h"
 
@@ -87,13 +88,6 @@ void Icon::setSource(const QVariant &source)
         return;
     }
     m_source = source;
-
-    if (!m_theme) {
-        m_theme = PlatformTheme::get(this);
-        if (m_theme) {
-            connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
-        }
-    }
 
     cancelPendingLoads();
     m_loadedImage = QImage();
@@ -356,15 +350,48 @@ QImage Icon::renderIcon(const QIcon &icon) const
     return icon.pixmap(size, m_devicePixelRatio, mode, QIcon::On).toImage();
 }
 
-QColor Icon::tintColor() const
+PlatformTheme *Icon::theme()
+{
+    if (!m_theme) {
+        m_theme = PlatformTheme::get(this);
+        if (m_theme) {
+            connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
+        }
+    }
+    return m_theme;
+}
+
+QColor Icon::tintColor()
 {
     if (m_color.isValid() && m_color != QColor(Qt::transparent)) {
         return m_color;
     }
-    if (!m_theme) {
+    PlatformTheme *colors = theme();
+    if (!colors) {
         return QColor();
     }
-    return m_selected ? m_theme->highlightedTextColor() : m_theme->textColor();
+    return m_selected ? colors->highlightedTextColor() : colors->textColor();
+}
+
+QImage Icon::renderNamed(const QString &name, bool byTheme)
+{
+    if (byTheme && PlatformTheme::isPluginTheme(this)) {
+        // A plugin's theme resolves names its own way, possibly coloured by the
+        // tint: its pictures are not shared.
+        PlatformTheme *resolver = theme();
+        return resolver ? renderIcon(resolver->iconFromTheme(name, tintColor())) : QImage();
+    }
+    QIcon::Mode mode = QIcon::Normal;
+    if (!isEnabled()) {
+        mode = QIcon::Disabled;
+    } else if (m_selected) {
+        mode = QIcon::Selected;
+    } else if (m_active) {
+        mode = QIcon::Active;
+    }
+    return IconImageCache::instance()->image(name, requestSize(), m_devicePixelRatio, mode, [this, &name]() {
+        return renderIcon(QIcon::fromTheme(name));
+    });
 }
 
 QImage Icon::tinted(const QImage &image, const QColor &tint)
@@ -451,9 +478,11 @@ void Icon::updatePolish()
             image.fill(Qt::transparent);
             m_currentImage = image;
         }
-        const QColor tint = tintColor();
-        if (m_isMask && tint.alpha() > 0) {
-            m_currentImage = tinted(m_currentImage, tint);
+        if (m_isMask) {
+            const QColor tint = tintColor();
+            if (tint.alpha() > 0) {
+                m_currentImage = tinted(m_currentImage, tint);
+            }
         }
     }
 
@@ -496,9 +525,8 @@ QImage Icon::resolveSource(const QSize &size)
     } else if (text.startsWith(QLatin1String("file:/"))) {
         name = QUrl(text).path(QUrl::FullyDecoded);
     }
-    if (m_theme && !name.isEmpty()) {
-        const QIcon icon = m_theme->iconFromTheme(name, tintColor());
-        image = renderIcon(icon);
+    if (!name.isEmpty()) {
+        image = renderNamed(name, true);
         if (!image.isNull()) {
             setStatus(Ready);
         }
@@ -506,7 +534,7 @@ QImage Icon::resolveSource(const QSize &size)
 
     if (!text.isEmpty() && image.isNull()) {
         setStatus(Error);
-        image = renderIcon(QIcon::fromTheme(m_fallback));
+        image = renderNamed(m_fallback, false);
     }
     return image;
 }
