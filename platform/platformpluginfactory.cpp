@@ -100,6 +100,13 @@ PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &pluginNa
 
 PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
 {
+    PlatformTheme *theme = createAttached(object);
+    finishCreation(theme);
+    return theme;
+}
+
+PlatformTheme *PlatformTheme::createAttached(QObject *object)
+{
     QQmlEngine *engine = qmlEngine(object);
     const QString name = engine ? engine->property("_torvaneTheme").toString() : QString();
 

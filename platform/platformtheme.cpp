@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -91,6 +92,13 @@ public:
         if (colorSignalPending) {
             return;
         }
+        // Colours written while the factory builds the theme change nothing
+        // anyone has seen: no one can have connected yet, unless the theme
+        // itself did.
+        if (creating && !q->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::colorsChanged))
+            && !q->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::paletteChanged))) {
+            return;
+        }
         colorSignalPending = true;
         QMetaObject::invokeMethod(
             q,
@@ -100,7 +108,7 @@ public:
                 colorSignalPending = false;
                 const QPointer<PlatformTheme> guard(q);
                 if (data) {
-                    const QPalette palette = data->palette;
+                    const QPalette palette = data->palette();
                     Q_EMIT q->paletteChanged(palette);
                 }
                 if (guard) {
@@ -113,6 +121,12 @@ public:
     void queueChildPropagation()
     {
         if (propagationPending) {
+            return;
+        }
+        // Nothing to propagate to from a leaf: the theme of a child that comes
+        // later resolves its data itself when it is created or reparented.
+        const QObject *attachee = q->parent();
+        if (!attachee || (q->children().isEmpty() && attachee->children().size() == 1)) {
             return;
         }
         propagationPending = true;
@@ -226,6 +240,8 @@ public:
     PlatformTheme::ColorGroup ownColorGroup = PlatformTheme::Active;
     bool colorSignalPending = false;
     bool propagationPending = false;
+    // Set while qmlAttachedProperties() builds this theme.
+    bool creating = true;
 };
 
 PlatformTheme::PlatformTheme(QObject *parent)
@@ -351,7 +367,7 @@ QPalette PlatformTheme::palette() const
     if (!d->data) {
         return QPalette();
     }
-    QPalette result = d->data->palette;
+    QPalette result = d->data->palette();
     if (d->overrides) {
         for (auto it = d->overrides->cbegin(); it != d->overrides->cend(); ++it) {
             PlatformThemeData::applyColorToPalette(result, it.key(), it.value());
@@ -392,6 +408,13 @@ qreal PlatformTheme::frameContrast() const
 qreal PlatformTheme::lightFrameContrast() const
 {
     return 0.1;
+}
+
+void PlatformTheme::finishCreation(PlatformTheme *theme)
+{
+    if (theme) {
+        theme->d->creating = false;
+    }
 }
 
 PlatformTheme *PlatformTheme::get(QObject *object, bool create)

@@ -259,6 +259,10 @@ private:
     void resetFocusColor();
     void resetHoverColor();
 
+    // Called by qmlAttachedProperties() once theme is built.
+    static void finishCreation(PlatformTheme *theme);
+    static PlatformTheme *createAttached(QObject *object);
+
     friend class PlatformThemePrivate;
     friend class PlatformThemeData;
     std::unique_ptr<PlatformThemePrivate> d;
