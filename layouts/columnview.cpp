@@ -107,7 +107,8 @@ ColumnViewAttached *ColumnView::attachedFor(QObject *object, bool create)
     // The function itself, not the registry: a view made before its module
     // was imported still finds the attached objects QML sees.
     static const QQmlAttachedPropertiesFunc function = QQmlPrivate::attachedPropertiesFunc<ColumnView>();
-    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject(object, function, create));
+    // The factory makes nothing but ColumnViewAttached objects.
+    return static_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject(object, function, create));
 }
 
 ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
