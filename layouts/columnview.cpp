@@ -104,9 +104,10 @@ ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
 
 ColumnViewAttached *ColumnView::attachedFor(QObject *object, bool create)
 {
-    // The function itself, not the registry: a view made before its module
-    // was imported still finds the attached objects QML sees.
-    static const QQmlAttachedPropertiesFunc function = QQmlPrivate::attachedPropertiesFunc<ColumnView>();
+    // The factory itself, not the registry: a view made before its module
+    // was imported still finds the attached objects QML sees. QML keys them by
+    // this very function, registered as QQmlAttachedPropertiesFunc.
+    static const auto function = reinterpret_cast<QQmlAttachedPropertiesFunc>(&ColumnView::qmlAttachedProperties);
     // The factory makes nothing but ColumnViewAttached objects.
     return static_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject(object, function, create));
 }

@@ -12,13 +12,24 @@
 #include <QString>
 #include <private/qguiapplication_p.h>
 #include <private/qqmlmetatype_p.h>
+#include <qpa/qplatformmenu.h>
+#include <qpa/qplatformtheme.h>
 
 namespace Torvane::Platform
 {
 
-QPlatformTheme *PlatformQtPrivate::platformTheme()
+bool PlatformQtPrivate::platformOffersMenuBar()
 {
-    return QGuiApplicationPrivate::platformTheme();
+    QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
+    if (!theme) {
+        return false;
+    }
+    QPlatformMenuBar *menuBar = theme->createPlatformMenuBar();
+    if (!menuBar) {
+        return false;
+    }
+    menuBar->deleteLater();
+    return true;
 }
 
 void PlatformQtPrivate::registerModuleTypes(const char *uri)

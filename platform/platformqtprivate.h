@@ -1,7 +1,5 @@
 #pragma once
 
-class QPlatformTheme;
-
 namespace Torvane::Platform
 {
 /*!
@@ -12,8 +10,9 @@ namespace Torvane::Platform
 class PlatformQtPrivate
 {
 public:
-    // The QPA theme, which has no public accessor (native menu bar support).
-    static QPlatformTheme *platformTheme();
+    // Whether the platform can make a native menu bar: its QPA theme, which
+    // has no public accessor, is asked for one.
+    static bool platformOffersMenuBar();
 
     // Registers the types of a module whose library is loaded but that no engine
     // has imported yet. Qt registers them lazily on the first import; C++ that

@@ -422,10 +422,11 @@ PlatformTheme *PlatformTheme::get(QObject *object, bool create)
     if (!object) {
         return nullptr;
     }
-    // The factory the QML type registers, taken directly: the lookup that
-    // qmlAttachedPropertiesObject<PlatformTheme>() caches would stay empty for
-    // good if it first ran before the module's types were registered.
-    static const QQmlAttachedPropertiesFunc factory = QQmlPrivate::attachedPropertiesFunc<PlatformTheme>();
+    // The factory the QML type registers (QML keys attached objects by it),
+    // taken directly: the lookup that qmlAttachedPropertiesObject<PlatformTheme>()
+    // caches would stay empty for good if it first ran before the module's
+    // types were registered.
+    static const auto factory = reinterpret_cast<QQmlAttachedPropertiesFunc>(&PlatformTheme::qmlAttachedProperties);
     return static_cast<PlatformTheme *>(qmlAttachedPropertiesObject(object, factory, create));
 }
 

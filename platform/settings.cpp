@@ -10,29 +10,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <qpa/qplatformmenu.h>
-#include <qpa/qplatformtheme.h>
 
 namespace Torvane::Platform
 {
-
-namespace
-{
-// Whether the platform can make a native menu bar: ask its theme for one.
-bool platformOffersMenuBar()
-{
-    QPlatformTheme *theme = PlatformQtPrivate::platformTheme();
-    if (!theme) {
-        return false;
-    }
-    QPlatformMenuBar *menuBar = theme->createPlatformMenuBar();
-    if (!menuBar) {
-        return false;
-    }
-    menuBar->deleteLater();
-    return true;
-}
-}
 
 Settings::Settings(QObject *parent)
     : QObject(parent)
@@ -44,7 +24,7 @@ Settings::Settings(QObject *parent)
     connect(tabletWatcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
 
     m_mobile = true;
-    m_hasPlatformMenuBar = platformOffersMenuBar();
+    m_hasPlatformMenuBar = PlatformQtPrivate::platformOffersMenuBar();
 
     const QString configPath = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("halvexglobals"));
     if (QFile::exists(configPath)) {
