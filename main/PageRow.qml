@@ -858,6 +858,36 @@ T.Control {
         height: layersStack.height + layersStack.y
         spacing: 1
 
+        //! The stack moves an item it transitions to its own top, replacing any
+        //! binding; the base layer's top belongs at the row's top.
+        function place() {
+            if (y !== -layersStack.y) {
+                y = -layersStack.y;
+            }
+            if (height !== layersStack.height + layersStack.y) {
+                height = layersStack.height + layersStack.y;
+            }
+            if (width !== layersStack.width) {
+                width = layersStack.width;
+            }
+        }
+
+        onYChanged: place()
+        onHeightChanged: place()
+        onWidthChanged: place()
+        Connections {
+            target: layersStack
+            function onYChanged() {
+                columnViewLayout.place();
+            }
+            function onHeightChanged() {
+                columnViewLayout.place();
+            }
+            function onWidthChanged() {
+                columnViewLayout.place();
+            }
+        }
+
         QQC2.Control {
             id: sidebarControl
 
