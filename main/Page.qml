@@ -100,6 +100,12 @@ QQC2.Page {
         property url __loadedUrl
         property Component __loadedTitle: null
 
+        function wantsHeader() {
+            return root.titleDelegate !== defaultTitleDelegate
+                    || root.globalToolBarStyle === ApplicationHeaderStyle.ToolBar
+                    || root.globalToolBarStyle === ApplicationHeaderStyle.Titles;
+        }
+
         //! Chooses the header from the style and the title delegate, and loads
         //! it unless that very header is already there.
         function syncSource() {
@@ -113,12 +119,14 @@ QQC2.Page {
                 }
                 return;
             }
-            if (!active) {
+            // The rule itself, not `active`: at completion the binding may
+            // not have run yet.
+            if (!wantsHeader()) {
                 return;
             }
             const file = style === ApplicationHeaderStyle.ToolBar ? "private/globaltoolbar/ToolBarPageHeader.qml"
                                                                  : "private/globaltoolbar/TitlesPageHeader.qml";
-            const url = Qt.resolvedUrl(file);
+            const url = String(Qt.resolvedUrl(file));
             if (item && url === String(__loadedUrl) && __loadedTitle === root.titleDelegate && item.page === root) {
                 return;
             }
@@ -132,13 +140,12 @@ QQC2.Page {
 
         z: 9999
         width: root.width
-        height: item ? item.implicitHeight : 0
+        // Without a height of its own the loader takes its item's implicit
+        // height, and 0 without an item.
         // At once, so that the page content does not change height as a header arrives.
         asynchronous: false
         visible: active
-        active: root.titleDelegate !== defaultTitleDelegate
-                || root.globalToolBarStyle === ApplicationHeaderStyle.ToolBar
-                || root.globalToolBarStyle === ApplicationHeaderStyle.Titles
+        active: wantsHeader()
 
         onActiveChanged: {
             if (active) {
@@ -191,18 +198,25 @@ QQC2.Page {
         if (!parent) {
             return;
         }
-        globalToolBar.stack = null;
-        globalToolBar.row = null;
+        let row = null;
+        let stack = null;
         const view = ColumnView.view;
         if (view) {
-            globalToolBar.row = view.__pageRow || null;
+            row = view.__pageRow || null;
         }
-        const stack = T.StackView.view;
-        if (stack) {
+        if (T.StackView.view) {
+            stack = T.StackView.view;
+            row = stack.parent instanceof PageRow ? stack.parent : null;
+        }
+        // Both at once, and only when they change: a passing null would unload
+        // the header and load it again.
+        if (globalToolBar.stack !== stack) {
             globalToolBar.stack = stack;
-            globalToolBar.row = stack.parent instanceof PageRow ? stack.parent : null;
         }
-        if (globalToolBar.row) {
+        if (globalToolBar.row !== row) {
+            globalToolBar.row = row;
+        }
+        if (row) {
             globalToolBar.syncSource();
         }
     }

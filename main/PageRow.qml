@@ -718,7 +718,7 @@ T.Control {
                 throw new Error("Error while loading page: " + layerComponent.errorString());
             }
             const window = root.Window;
-            const dialog = layerComponent.createObject(T.Overlay.overlay, {
+            const dialog = layerComponent.createObject(columnViewLayout.windowOverlay, {
                 width: Qt.binding(() => window.width - Units.gridUnit * 5),
                 height: Qt.binding(() => window.height - Units.gridUnit * 5),
                 x: Units.gridUnit * 2.5,
@@ -758,6 +758,8 @@ T.Control {
             if (!item) {
                 return null;
             }
+            // A control keeps the parent of a content item that has one.
+            item.parent = holder;
             holder.contentItem = item;
             dialog.title = Qt.binding(() => item.title || "");
             if (item.globalToolBar && item.globalToolBar.style !== undefined) {
@@ -767,8 +769,10 @@ T.Control {
 
             const created = item !== page;
             closers.set(item, {layer: false, close: () => dialog.close()});
+            // Read now: the row may be gone by the time the dialog closes.
+            const table = closers;
             dialog.closed.connect(() => {
-                closers.delete(item);
+                table.delete(item);
                 if (!created) {
                     // The caller's item goes back where it was.
                     holder.contentItem = null;
@@ -783,6 +787,16 @@ T.Control {
 
         // A narrow phone: a layer over the row.
         function showLayer(page, properties) {
+            if (!(page instanceof Item) && typeof page.createObject !== "function") {
+                // Compiled first, so that a page that cannot be made pushes nothing.
+                page = pagesLogic.componentFor(page);
+                if (page.status === Component.Error) {
+                    throw new Error("Error while loading page: " + page.errorString());
+                }
+                if (page.status !== Component.Ready) {
+                    return null;
+                }
+            }
             const item = layersStack.push(page, properties);
             if (!item) {
                 return null;
@@ -834,8 +848,9 @@ T.Control {
                 return null;
             }
             closers.set(item, {layer: false, close: () => window.close()});
+            const table = closers;
             window.closing.connect(() => {
-                closers.delete(item);
+                table.delete(item);
                 // Removing the pages hands a caller's item back and deletes
                 // those the row made; then the window goes too.
                 window.pageStack.clear();
@@ -850,6 +865,8 @@ T.Control {
         id: columnViewLayout
 
         readonly property alias columnView: columnView
+        // The window's popup layer, where dialogs go.
+        readonly property Item windowOverlay: T.Overlay.overlay
 
         // Sized by bindings, not anchors: the stack moves its items in transitions.
         // The negative offset keeps the row's top at the page row's top.
@@ -858,11 +875,41 @@ T.Control {
         height: layersStack.height + layersStack.y
         spacing: 1
 
+        //! The stack moves an item it transitions to its own top, replacing any
+        //! binding; the base layer's top belongs at the row's top.
+        function place() {
+            if (y !== -layersStack.y) {
+                y = -layersStack.y;
+            }
+            if (height !== layersStack.height + layersStack.y) {
+                height = layersStack.height + layersStack.y;
+            }
+            if (width !== layersStack.width) {
+                width = layersStack.width;
+            }
+        }
+
+        onYChanged: place()
+        onHeightChanged: place()
+        onWidthChanged: place()
+        Connections {
+            target: layersStack
+            function onYChanged() {
+                columnViewLayout.place();
+            }
+            function onHeightChanged() {
+                columnViewLayout.place();
+            }
+            function onWidthChanged() {
+                columnViewLayout.place();
+            }
+        }
+
         QQC2.Control {
             id: sidebarControl
 
             Layout.fillHeight: true
-            visible: contentItem !== null
+            visible: sidebarLogic.docked
             leftPadding: root.leftSidebar ? root.leftSidebar.leftPadding : 0
             topPadding: root.leftSidebar ? root.leftSidebar.topPadding : 0
             rightPadding: root.leftSidebar ? root.leftSidebar.rightPadding : 0
@@ -969,8 +1016,12 @@ T.Control {
     QtObject {
         id: sidebarLogic
 
-        // The drawer whose content sits in the sidebar control.
+        // The drawer whose content sits in the sidebar control; reads null
+        // once that drawer is destroyed.
         property var dockedDrawer: null
+        // Kept apart from the control's content item, which a destroyed
+        // drawer takes along without any change signal.
+        property bool docked: false
 
         function undock() {
             const drawer = dockedDrawer;
@@ -979,8 +1030,9 @@ T.Control {
             sidebarControl.contentItem = null;
             sidebarControl.background = null;
             dockedDrawer = null;
+            docked = false;
             if (!drawer) {
-                // The drawer is gone; its content, when it outlived it, stays out.
+                // The drawer is gone; whatever of its content outlived it stays out.
                 return;
             }
             drawer.contentItem = content;
@@ -1007,17 +1059,18 @@ T.Control {
                 background.visible = true;
             }
             dockedDrawer = drawer;
+            docked = true;
         }
 
         function sync() {
             const drawer = root.leftSidebar;
             const wanted = drawer && !drawer.modal ? drawer : null;
             // A drawer replaced, cleared, turned modal or destroyed while docked
-            // gets its content back first (a destroyed one leaves the sidebar empty).
-            if ((dockedDrawer || sidebarControl.contentItem || sidebarControl.background) && dockedDrawer !== wanted) {
+            // gets its content back first.
+            if (docked && (!dockedDrawer || dockedDrawer !== wanted)) {
                 undock();
             }
-            if (wanted && dockedDrawer !== wanted) {
+            if (wanted && !docked) {
                 dock(wanted);
             }
         }
