@@ -29,7 +29,11 @@ QQC2.ApplicationWindow {
     property bool wideScreen: width >= Units.gridUnit * 60
     //! The layer above all content, where popups live.
     readonly property Item overlay: T.Overlay.overlay
-    //! Closes the window.
+    //! Closes the window; its shortcut, the platform's quit key, works also
+    //! while the action is shown in no control.
+    // The action's own shortcut is the only grab of the key: a second one (a
+    // Shortcut of the window) would make every press ambiguous, and one with
+    // application context would also match in hidden and in other windows.
     readonly property Action quitAction: Action {
         text: qsTr("Quit")
         icon.name: "application-exit"

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as QQC2
+import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.templates as TorvaneTemplates
 
@@ -28,13 +28,13 @@ Item {
     }
     property int maximumHeight: Units.gridUnit * 3
     //! ToolBar.Footer makes the header slide downwards.
-    property int position: QQC2.ToolBar.Header
+    property int position: T.ToolBar.Header
 
     //! The page row whose current page drives the header.
     property Item pageRow: __appWindow && __appWindow.pageStack && __appWindow.pageStack.globalToolBar !== undefined
                            ? __appWindow.pageStack : null
     //! The page whose scrolling drives the header.
-    property Item page: pageRow && pageRow.currentItem instanceof QQC2.Page ? pageRow.currentItem : null
+    property Item page: pageRow && pageRow.currentItem instanceof T.Page ? pageRow.currentItem : null
 
     default property alias contentItem: mainItem.data
     //! Bottom of the visible part of the bar, in the header's coordinates.
@@ -136,8 +136,8 @@ Item {
         anchors {
             left: parent.left
             right: parent.right
-            bottom: !Settings.isMobile || root.position === QQC2.ToolBar.Header ? parent.bottom : undefined
-            top: !Settings.isMobile || root.position === QQC2.ToolBar.Footer ? parent.top : undefined
+            bottom: !Settings.isMobile || root.position === T.ToolBar.Header ? parent.bottom : undefined
+            top: !Settings.isMobile || root.position === T.ToolBar.Footer ? parent.top : undefined
         }
         height: Math.max(root.height, root.minimumHeight > 0 ? root.minimumHeight : root.preferredHeight)
 
