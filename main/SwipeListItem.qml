@@ -1,0 +1,463 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.halvex.torvane
+
+/*!
+ * A list delegate with actions at its trailing side. On desktops the actions
+ * sit beside the content; with `alwaysVisibleActions` false they show while the
+ * pointer hovers the item, and in tablet mode they hide behind the content and
+ * a handle at the trailing edge slides the content aside to reveal them.
+ *
+ * The delegate's own swipe gesture stays off: the item moves its content itself,
+ * from the handle or from an edge filter that the list's container may offer
+ * (a `_swipeFilter` property on the list view's parent's parent, which also
+ * gives the list as `flickableItem`).
+ */
+QQC2.SwipeDelegate {
+    id: listItem
+
+    //! Older name of hoverEnabled.
+    property alias supportsMouseEvents: listItem.hoverEnabled
+    //! Older name of hovered.
+    property alias containsMouse: listItem.hovered
+    property bool alternatingBackground: false
+    //! The item is a section title.
+    property bool sectionDelegate: false
+    property bool separatorVisible: false
+    property color backgroundColor: Theme.backgroundColor
+    property color alternateBackgroundColor: Theme.alternateBackgroundColor
+    property color activeBackgroundColor: Theme.highlightColor
+    property color textColor: Theme.textColor
+    property color activeTextColor: Theme.highlightedTextColor
+    //! Some action is visible.
+    readonly property bool actionsVisible: actionsLayout.hasVisibleActions
+    //! Show the actions beside the content at all times rather than on hover or behind a handle.
+    property bool alwaysVisibleActions: !Settings.isMobile
+    property list<T.Action> actions
+    //! Width of the handle or of the row of action buttons.
+    readonly property alias overlayWidth: overlayLoader.width
+
+    // Paddings as the layout needs them; applications must not replace them.
+    readonly property int __padding: !alwaysVisibleActions && Settings.tabletMode ? Units.largeSpacing : Units.smallSpacing
+    readonly property int __leftPadding: 2 * __padding + (mirrored ? overlayLoader.paddingOffset : 0)
+    readonly property int __rightPadding: 2 * __padding + (mirrored ? 0 : overlayLoader.paddingOffset)
+    readonly property bool __handleMode: !alwaysVisibleActions && Settings.tabletMode
+    property bool __paddingWarned: false
+
+    LayoutMirroring.childrenInherit: true
+
+    hoverEnabled: true
+    implicitWidth: contentItem ? implicitContentWidth : Units.gridUnit * 12
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: Math.max(Units.gridUnit * 2, implicitContentHeight) + topPadding + bottomPadding
+
+    padding: __padding
+    leftPadding: __leftPadding
+    rightPadding: __rightPadding
+    topPadding: __padding
+    bottomPadding: __padding
+
+    contentItem: Item {}
+
+    swipe {
+        enabled: false
+        // The delegate refuses a new side while it is swiped: an item leaving
+        // tablet mode keeps its side until it has slid closed.
+        right: (listItem.__handleMode || listItem.swipe.position !== 0) && !listItem.mirrored ? actionsBackgroundDelegate : null
+        left: (listItem.__handleMode || listItem.swipe.position !== 0) && listItem.mirrored ? actionsBackgroundDelegate : null
+    }
+
+    //! Slides the content to the swipe position `to`.
+    function __slideTo(to) {
+        positionAnimation.to = to;
+        positionAnimation.restart();
+    }
+
+    NumberAnimation {
+        id: positionAnimation
+
+        target: listItem.swipe
+        property: "position"
+        duration: Units.longDuration
+        easing.type: Easing.InOutQuad
+    }
+
+    QtObject {
+        id: internal
+
+        //! The list this item is a delegate of, or the flickable it sits in.
+        readonly property Flickable view: {
+            if (listItem.ListView.view) {
+                return listItem.ListView.view;
+            }
+            const parentItem = listItem.parent;
+            if (!parentItem) {
+                return null;
+            }
+            if (parentItem.ListView.view) {
+                return parentItem.ListView.view;
+            }
+            return parentItem instanceof Flickable ? parentItem : null;
+        }
+        readonly property QtObject swipeFilterItem: viewHasPropertySwipeFilter() && view.parent.parent._swipeFilter
+            ? view.parent.parent._swipeFilter : null
+        readonly property bool edgeEnabled: swipeFilterItem !== null
+            && (swipeFilterItem.currentItem === listItem
+                || (listItem.parent !== null && swipeFilterItem.currentItem === listItem.parent))
+
+        // Only the list's container can hold the shared filter: no framework type offers one.
+        function viewHasPropertySwipeFilter() {
+            return view !== null && view.parent !== null && view.parent.parent !== null
+                && "_swipeFilter" in view.parent.parent;
+        }
+
+        function createFilter() {
+            const host = view.parent.parent;
+            host._swipeFilter = swipeFilterComponent.createObject(host);
+        }
+
+        function viewFound() {
+            if (listItem.alwaysVisibleActions || !Settings.tabletMode) {
+                return;
+            }
+            if (viewHasPropertySwipeFilter() && !view.parent.parent._swipeFilter) {
+                createFilter();
+            }
+        }
+
+        onViewChanged: viewFound()
+        // Another item took the edge: this one gives its actions back.
+        onEdgeEnabledChanged: {
+            if (!edgeEnabled) {
+                listItem.__slideTo(0);
+            }
+        }
+        Component.onCompleted: viewFound()
+    }
+
+    Connections {
+        target: Settings
+
+        function onTabletModeChanged() {
+            if (!internal.viewHasPropertySwipeFilter()) {
+                listItem.__slideTo(0);
+                return;
+            }
+            const host = internal.view.parent.parent;
+            if (Settings.tabletMode) {
+                if (!internal.swipeFilterItem) {
+                    internal.createFilter();
+                }
+            } else {
+                // The first item to get here takes the filter away; the others find it gone.
+                const filter = host._swipeFilter;
+                if (filter) {
+                    host._swipeFilter = null;
+                    filter.destroy();
+                }
+            }
+            if (!Settings.tabletMode) {
+                listItem.__slideTo(0);
+            }
+        }
+    }
+
+    Component {
+        id: swipeFilterComponent
+
+        SwipeItemEventFilter {}
+    }
+
+    // What the content slides aside to reveal in tablet mode: a darker strip
+    // with shadows along the moved content. The actions lie above it in
+    // `revealedArea`.
+    Component {
+        id: actionsBackgroundDelegate
+
+        Item {
+            id: actionsBackground
+
+            readonly property real backgroundX: listItem.background ? listItem.background.x : 0
+            readonly property real backgroundWidth: listItem.background ? listItem.background.width : listItem.width
+
+            anchors.fill: parent
+            visible: listItem.swipe.position !== 0
+
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.darker(listItem.Theme.backgroundColor, revealedArea.pressed ? 1.1 : 1.05)
+            }
+
+            EdgeShadow {
+                edge: Qt.TopEdge
+                visible: actionsBackground.backgroundX !== 0
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    top: parent.top
+                }
+            }
+
+            // Against the trailing edge of the moved content.
+            EdgeShadow {
+                edge: listItem.mirrored ? Qt.RightEdge : Qt.LeftEdge
+                visible: actionsBackground.backgroundX !== 0
+                x: listItem.mirrored ? actionsBackground.backgroundX - width
+                                     : actionsBackground.backgroundX + actionsBackground.backgroundWidth
+                anchors {
+                    top: parent.top
+                    bottom: parent.bottom
+                }
+            }
+        }
+    }
+
+    // The part of the revealed strip the moved content leaves free: a click
+    // closes the item, and the action buttons sit here. It lies over the item
+    // from outside it, since the delegate keeps every press inside itself to
+    // itself while it is swiped (and snaps it fully open on release).
+    MouseArea {
+        id: revealedArea
+
+        readonly property Item revealedItem: listItem.swipe.leftItem || listItem.swipe.rightItem
+        readonly property real backgroundX: listItem.background ? listItem.background.x : 0
+        readonly property real backgroundWidth: listItem.background ? listItem.background.width : listItem.width
+        readonly property real freeStart: listItem.mirrored ? 0 : Math.max(0, Math.min(listItem.width, backgroundX + backgroundWidth))
+        readonly property real freeEnd: listItem.mirrored ? Math.max(0, Math.min(listItem.width, backgroundX)) : listItem.width
+
+        parent: listItem.parent ? listItem.parent : listItem
+        x: (parent === listItem ? 0 : listItem.x) + freeStart
+        y: parent === listItem ? 0 : listItem.y
+        z: listItem.z + 1
+        width: freeEnd - freeStart
+        height: listItem.height
+        visible: listItem.__handleMode && revealedItem !== null && listItem.swipe.position !== 0
+        onClicked: listItem.__slideTo(0)
+    }
+
+    RowLayout {
+        id: actionsLayout
+
+        // Computed from the actions as they are now, so removing the last visible
+        // action (or all of them) clears it.
+        readonly property bool hasVisibleActions: {
+            for (let i = 0; i < listItem.actions.length; ++i) {
+                if (isActionVisible(listItem.actions[i])) {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        function isActionVisible(action) {
+            return action instanceof Action ? action.visible : true;
+        }
+
+        parent: {
+            if (listItem.__handleMode) {
+                return revealedArea.revealedItem ? revealedArea : listItem;
+            }
+            return overlayLoader;
+        }
+        visible: parent !== listItem
+        LayoutMirroring.enabled: listItem.mirrored
+        anchors {
+            right: parent ? parent.right : undefined
+            rightMargin: Units.smallSpacing
+            top: parent ? parent.top : undefined
+            bottom: parent ? parent.bottom : undefined
+        }
+
+        Repeater {
+            model: listItem.actions
+
+            QQC2.ToolButton {
+                id: actionButton
+
+                required property T.Action modelData
+                readonly property string toolTipText: modelData instanceof Action
+                    ? modelData.tooltip : (modelData ? modelData.text : "")
+
+                action: modelData
+                display: T.AbstractButton.IconOnly
+                visible: actionsLayout.isActionVisible(modelData)
+                onClicked: listItem.__slideTo(0)
+
+                QQC2.ToolTip.delay: Units.toolTipDelay
+                QQC2.ToolTip.text: toolTipText
+                QQC2.ToolTip.visible: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
+
+                Accessible.name: text
+                Accessible.description: modelData instanceof Action ? modelData.tooltip : ""
+            }
+        }
+    }
+
+    Loader {
+        id: overlayLoader
+
+        // How much wider the content's trailing padding is for the handle or the buttons.
+        readonly property int paddingOffset: Math.trunc((visible ? width : 0) + Units.smallSpacing)
+
+        // Checks the paddings each time the anchors are worked out: an application
+        // that overrides them gets a warning and the item's own paddings back.
+        function validate(want, defaultValue) {
+            if (listItem.leftPadding !== listItem.__leftPadding || listItem.rightPadding !== listItem.__rightPadding) {
+                // The paddings may just be catching up with a new offset: look again once bindings settle.
+                Qt.callLater(listItem.__checkPaddings);
+                return defaultValue;
+            }
+            return want;
+        }
+
+        parent: listItem
+        z: listItem.contentItem ? listItem.contentItem.z + 1 : 0
+        LayoutMirroring.enabled: false
+        width: item ? item.implicitWidth : actionsLayout.implicitWidth
+        anchors {
+            right: validate(listItem.mirrored ? undefined : (listItem.contentItem ? listItem.contentItem.right : undefined),
+                            listItem.contentItem ? listItem.contentItem.right : undefined)
+            rightMargin: validate(-paddingOffset, 0)
+            left: validate(listItem.mirrored && listItem.contentItem ? listItem.contentItem.left : undefined, undefined)
+            leftMargin: validate(-paddingOffset, 0)
+            top: parent.top
+            bottom: parent.bottom
+        }
+
+        active: listItem.__handleMode
+        asynchronous: true
+        visible: listItem.actionsVisible && opacity > 0
+        opacity: listItem.alwaysVisibleActions || Settings.tabletMode || listItem.hovered ? 1 : 0
+
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Units.veryShortDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        sourceComponent: MouseArea {
+            id: dragButton
+
+            //! The swipe position of a fully open item.
+            readonly property real openPosition: listItem.width === 0 ? 0
+                : (listItem.width - width - 2 * listItem.leftPadding) / listItem.width
+            property real startX: 0
+            property real lastPosition: 0
+            property bool openIntention
+
+            function handlePress() {
+                startX = dragButton.mapToItem(listItem, 0, 0).x;
+            }
+
+            function moveTo(position) {
+                openIntention = listItem.mirrored ? position > lastPosition : position < lastPosition;
+                lastPosition = position;
+                positionAnimation.stop();
+                listItem.swipe.position = position;
+            }
+
+            function handleRelease() {
+                const open = listItem.mirrored ? openPosition : -openPosition;
+                listItem.__slideTo(openIntention ? open : 0);
+            }
+
+            function handleClick() {
+                if (Math.abs(dragButton.mapToItem(listItem, 0, 0).x - startX) > Qt.styleHints.startDragDistance) {
+                    return;
+                }
+                const position = listItem.swipe.position;
+                if (listItem.mirrored) {
+                    listItem.__slideTo(position < 0.5 ? openPosition : 0);
+                } else {
+                    listItem.__slideTo(position > -0.5 ? -openPosition : 0);
+                }
+            }
+
+            anchors.right: parent ? parent.right : undefined
+            implicitWidth: Units.iconSizes.smallMedium
+            preventStealing: true
+
+            onPressed: handlePress()
+            onPositionChanged: mouse => {
+                const x = dragButton.mapToItem(listItem, mouse.x, mouse.y).x;
+                if (listItem.mirrored) {
+                    // An item without width has no position to follow.
+                    if (listItem.width > 0) {
+                        moveTo(Math.max(0, Math.min(openPosition, x / listItem.width)));
+                    }
+                } else {
+                    const span = listItem.width - listItem.rightPadding;
+                    if (span > 0) {
+                        moveTo(Math.min(0, Math.max(-openPosition, x / span - 1)));
+                    }
+                }
+            }
+            onReleased: handleRelease()
+            onClicked: handleClick()
+
+            Icon {
+                anchors.fill: parent
+                selected: listItem.checked || (listItem.down && !listItem.checked && !listItem.sectionDelegate)
+                source: {
+                    const backgroundX = listItem.background ? listItem.background.x : 0;
+                    const half = (listItem.background ? listItem.background.width : listItem.width) / 2;
+                    if (backgroundX < -half) {
+                        return "overflow-menu-right";
+                    }
+                    if (backgroundX < half) {
+                        return listItem.mirrored ? "overflow-menu-right" : "overflow-menu-left";
+                    }
+                    return "overflow-menu-left";
+                }
+            }
+
+            // The container's edge strip drives this item while the pointer is over it.
+            Connections {
+                target: internal.edgeEnabled ? internal.swipeFilterItem : null
+
+                function onPeekChanged() {
+                    if (!listItem.actionsVisible) {
+                        return;
+                    }
+                    const peek = internal.swipeFilterItem.peek;
+                    if (listItem.mirrored) {
+                        dragButton.moveTo(Math.max(0, Math.min(dragButton.openPosition, peek)));
+                    } else {
+                        dragButton.moveTo(Math.min(0, Math.max(-dragButton.openPosition, -peek)));
+                    }
+                }
+                function onPressed() {
+                    dragButton.handlePress();
+                }
+                function onClicked() {
+                    if (Math.abs(listItem.background ? listItem.background.x : 0) < Units.gridUnit) {
+                        dragButton.handleClick();
+                    }
+                }
+                function onReleased() {
+                    dragButton.handleRelease();
+                }
+            }
+        }
+    }
+
+    // Runs after the evaluation that saw the overridden paddings, never inside a binding.
+    function __checkPaddings() {
+        if (leftPadding === __leftPadding && rightPadding === __rightPadding) {
+            return;
+        }
+        if (!__paddingWarned) {
+            __paddingWarned = true;
+            console.warn("Don't override the leftPadding or rightPadding on a SwipeListItem!\n"
+                + "This makes it impossible for me to adjust my layout as I need to for various usecases.\n"
+                + "I'll try to fix the mistake for you, but you should remove your overrides from your app's code entirely.\n"
+                + "If I can't fix the paddings, I'll fall back to a default layout, but it'll be slightly incorrect and lacks\n"
+                + "adaptations needed for touch screens and right-to-left languages, among other things.");
+        }
+        leftPadding = Qt.binding(() => listItem.__leftPadding);
+        rightPadding = Qt.binding(() => listItem.__rightPadding);
+    }
+}
