@@ -347,6 +347,14 @@ QQC2.SwipeDelegate {
             property real startX: 0
             property real lastPosition: 0
             property bool openIntention
+            // The strip picks its item while it handles a press, too late for
+            // that item to hear the press: taking the edge counts as one.
+            readonly property bool edgeTaken: internal.edgeEnabled
+            onEdgeTakenChanged: {
+                if (edgeTaken) {
+                    handlePress();
+                }
+            }
 
             function handlePress() {
                 startX = dragButton.mapToItem(listItem, 0, 0).x;

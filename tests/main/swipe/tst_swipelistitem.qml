@@ -393,7 +393,10 @@ TestCase {
             } else {
                 mouseMove(item, x, y);
             }
-            fuzzyCompare(item.swipe.position, Math.max(-handle.openPosition, x / span - 1), 1e-6);
+            // Touch moves reach the items with the next frame.
+            const expected = Math.max(-handle.openPosition, x / span - 1);
+            tryVerify(() => Math.abs(item.swipe.position - expected) < 1e-6, 1000,
+                      "position " + item.swipe.position + " follows the pointer to " + expected);
         }
         const last = path[path.length - 1];
         if (touch) {
@@ -425,7 +428,9 @@ TestCase {
         if (data.button) {
             const button = buttonOf(revealedOf(item));
             verify(button);
-            mouseClick(button);
+            verify(button.visible);
+            // Its leading part: the container's edge strip lies over the trailing one.
+            mouseClick(button, 3, button.height / 2);
             compare(host.triggered, 1);
         } else {
             mouseClick(item, item.width / 2, item.height / 2);
