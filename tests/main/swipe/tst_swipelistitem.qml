@@ -177,7 +177,7 @@ TestCase {
         const host = createTemporaryObject(hostComponent, testCase, properties || {});
         verify(host);
         tryVerify(() => host.view.count === 3 && host.view.itemAtIndex(2) !== null);
-        waitForRendering(host);
+        waitForItemPolished(host);
         return host;
     }
 
@@ -185,7 +185,7 @@ TestCase {
         tryVerify(() => handleOf(item) !== null, 2000, "the handle loads");
         const handle = handleOf(item);
         tryVerify(() => handle.width > 0);
-        waitForRendering(item);
+        waitForItemPolished(item);
         return handle;
     }
 
@@ -343,7 +343,7 @@ TestCase {
         tryCompare(icon, "source", data.openIcon);
 
         // The content slid aside, the darker actions strip shows in its place.
-        waitForRendering(item);
+        waitForItemPolished(item);
         const strip = Qt.darker(item.backgroundColor, 1.05);
         fuzzyColor(pixelAt(item, data.rtl ? W * 0.4 : W * 0.6, item.height / 2), strip, "open, the strip shows");
         const button = buttonOf(revealedOf(item));
@@ -354,7 +354,7 @@ TestCase {
         mouseClick(handle);
         tryCompare(item.swipe, "position", 0);
         compare(String(icon.source), data.closedIcon);
-        waitForRendering(item);
+        waitForItemPolished(item);
         fuzzyColor(pixelAt(item, probeX, item.height / 2), Qt.color("red"), "closed again");
     }
 
@@ -423,7 +423,7 @@ TestCase {
         const handle = waitForHandle(item);
         mouseClick(handle);
         tryCompare(item.swipe, "position", -handle.openPosition);
-        waitForRendering(item);
+        waitForItemPolished(item);
 
         if (data.button) {
             const button = buttonOf(revealedOf(item));
