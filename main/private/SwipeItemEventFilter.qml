@@ -26,7 +26,8 @@ MouseArea {
 
     function __locate(mouse) {
         const view = filter.parent ? filter.parent.flickableItem : null;
-        if (!view || !view.contentItem) {
+        if (!view || !view.contentItem || typeof view.itemAt !== "function") {
+            console.warn("SwipeItemEventFilter: the container's flickableItem must be a list view");
             return null;
         }
         const mapped = filter.mapToItem(view.contentItem, mouse.x, mouse.y);

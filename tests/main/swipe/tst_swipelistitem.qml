@@ -38,6 +38,7 @@ TestCase {
             property bool rtl: false
             property bool hideAction: false
             property int triggered: 0
+            property var rows: 3
             readonly property alias view: view
 
             width: testCase.listWidth
@@ -50,7 +51,7 @@ TestCase {
                     id: view
 
                     anchors.fill: parent
-                    model: 3
+                    model: host.rows
                     LayoutMirroring.enabled: host.rtl
                     LayoutMirroring.childrenInherit: true
 
@@ -361,24 +362,30 @@ TestCase {
     // Dragging the handle: the content follows the pointer; the direction at release decides.
     function test_handleDrag_data() {
         return [
-            { tag: "mouse, towards open", touch: false, back: false },
-            { tag: "mouse, back", touch: false, back: true },
-            { tag: "touch, towards open", touch: true, back: false },
-            { tag: "touch, back", touch: true, back: true },
+            { tag: "mouse, towards open", touch: false, back: false, rtl: false },
+            { tag: "mouse, back", touch: false, back: true, rtl: false },
+            { tag: "touch, towards open", touch: true, back: false, rtl: false },
+            { tag: "touch, back", touch: true, back: true, rtl: false },
+            { tag: "right to left, mouse, towards open", touch: false, back: false, rtl: true },
+            { tag: "right to left, touch, back", touch: true, back: true, rtl: true },
         ];
     }
 
     function test_handleDrag(data) {
-        const host = makeHost();
+        const host = makeHost({ rtl: data.rtl });
         const item = host.view.itemAtIndex(1);
         const handle = waitForHandle(item);
         const y = item.height / 2;
         const startX = handle.mapToItem(item, handle.width / 2, 0).x;
         const span = item.width - item.rightPadding;
-        const path = [startX - 20, startX - 60, startX - 100, startX - 140];
+        // Towards the leading side opens: left, or right when mirrored.
+        const sign = data.rtl ? 1 : -1;
+        const path = [20, 60, 100, 140].map(d => startX + sign * d);
         if (data.back) {
-            path.push(startX - 110);
+            path.push(startX + sign * 110);
         }
+        const follow = x => data.rtl ? Math.min(handle.openPosition, x / item.width)
+                                     : Math.max(-handle.openPosition, x / span - 1);
 
         let touch = null;
         if (data.touch) {
@@ -394,7 +401,7 @@ TestCase {
                 mouseMove(item, x, y);
             }
             // Touch moves reach the items with the next frame.
-            const expected = Math.max(-handle.openPosition, x / span - 1);
+            const expected = follow(x);
             tryVerify(() => Math.abs(item.swipe.position - expected) < 1e-6, 1000,
                       "position " + item.swipe.position + " follows the pointer to " + expected);
         }
@@ -404,7 +411,7 @@ TestCase {
         } else {
             mouseRelease(item, last, y);
         }
-        tryCompare(item.swipe, "position", data.back ? 0 : -handle.openPosition);
+        tryCompare(item.swipe, "position", data.back ? 0 : sign * handle.openPosition);
         // The others stay closed.
         compare(host.view.itemAtIndex(0).swipe.position, 0);
     }
@@ -501,6 +508,42 @@ TestCase {
         compare(filter.currentItem, row0);
         tryCompare(row1.swipe, "position", 0);
         tryCompare(row0.swipe, "position", -handleOf(row0).openPosition);
+    }
+
+    ListModel {
+        id: removableRows
+
+        ListElement { name: "a" }
+        ListElement { name: "b" }
+        ListElement { name: "c" }
+    }
+
+    // The filter belongs to the container: the row that made it may go, the strip keeps working.
+    function test_filterOutlivesItems() {
+        const host = makeHost({ rows: removableRows });
+        const filter = host._swipeFilter;
+        verify(filter);
+        testCase.watchedFilter = filter;
+        removableRows.remove(0);
+        removableRows.remove(0);
+        tryCompare(host.view, "count", 1);
+        tryVerify(() => host.view.itemAtIndex(0) !== null);
+        wait(0); // lets the removed rows' deferred deletion run
+        compare(testCase.watchedFilter, filter);
+        compare(host._swipeFilter, filter);
+
+        const row = host.view.itemAtIndex(0);
+        const handle = waitForHandle(row);
+        const y = row.y + row.height / 2;
+        mousePress(host, host.width - 4, y);
+        compare(filter.currentItem, row);
+        mouseMove(host, host.width - 60, y);
+        mouseMove(host, host.width - 120, y);
+        verify(row.swipe.position < -0.3, "position " + row.swipe.position);
+        mouseRelease(host, host.width - 120, y);
+        compare(host._swipeFilter, filter);
+        removableRows.append({ name: "a" });
+        removableRows.append({ name: "b" });
     }
 
     // An application's padding override: one warning per item, the paddings come back, no loops.
