@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.halvex.torvane
+import "private/SwipeFilterFactory.js" as SwipeFilterFactory
 
 /*!
  * A list delegate with actions at its trailing side. On desktops the actions
@@ -115,7 +116,7 @@ QQC2.SwipeDelegate {
 
         function createFilter() {
             const host = view.parent.parent;
-            host._swipeFilter = swipeFilterComponent.createObject(host);
+            host._swipeFilter = SwipeFilterFactory.create(host);
         }
 
         function viewFound() {
@@ -141,8 +142,11 @@ QQC2.SwipeDelegate {
         target: Settings
 
         function onTabletModeChanged() {
-            if (!internal.viewHasPropertySwipeFilter()) {
+            // Every item closes when tablet mode goes off, with or without a filter.
+            if (!Settings.tabletMode) {
                 listItem.__slideTo(0);
+            }
+            if (!internal.viewHasPropertySwipeFilter()) {
                 return;
             }
             const host = internal.view.parent.parent;
@@ -158,16 +162,7 @@ QQC2.SwipeDelegate {
                     filter.destroy();
                 }
             }
-            if (!Settings.tabletMode) {
-                listItem.__slideTo(0);
-            }
         }
-    }
-
-    Component {
-        id: swipeFilterComponent
-
-        SwipeItemEventFilter {}
     }
 
     // What the content slides aside to reveal in tablet mode: a darker strip

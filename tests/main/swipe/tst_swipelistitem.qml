@@ -532,15 +532,19 @@ TestCase {
         compare(testCase.watchedFilter, filter);
         compare(host._swipeFilter, filter);
 
+        waitForItemPolished(host.view);
         const row = host.view.itemAtIndex(0);
         const handle = waitForHandle(row);
-        const y = row.y + row.height / 2;
+        // The remaining row has moved up to the top.
+        tryCompare(row, "y", 0);
+        const y = row.mapToItem(host, 0, row.height / 2).y;
         mousePress(host, host.width - 4, y);
         compare(filter.currentItem, row);
         mouseMove(host, host.width - 60, y);
         mouseMove(host, host.width - 120, y);
         verify(row.swipe.position < -0.3, "position " + row.swipe.position);
         mouseRelease(host, host.width - 120, y);
+        tryCompare(row.swipe, "position", -handle.openPosition);
         compare(host._swipeFilter, filter);
         removableRows.append({ name: "a" });
         removableRows.append({ name: "b" });
