@@ -44,14 +44,14 @@ QByteArray delegateQml(const QByteArray &kind)
                                "Action { text: \"Delete\"; icon.name: \"edit-delete\" }]";
     const QByteArray label = "contentItem: Label { text: \"Row \" + index }";
     if (kind == "SwipeListItem desktop") {
-        return "SwipeListItem { width: 400; alwaysVisibleActions: true; " + label + "; " + actions + " }";
+        return "SwipeListItem { width: 400; alwaysVisibleActions: true\n" + label + "\n" + actions + " }";
     }
     if (kind == "SwipeListItem handle") {
-        return "SwipeListItem { width: 400; alwaysVisibleActions: false; " + label + "; " + actions + " }";
+        return "SwipeListItem { width: 400; alwaysVisibleActions: false\n" + label + "\n" + actions + " }";
     }
     return "SwipeDelegate { width: 400; text: \"Row \" + index; "
            "swipe.right: Row { anchors.right: parent.right; height: parent.height; "
-           "ToolButton { icon.name: \"mail-reply-sender\" } ToolButton { icon.name: \"edit-delete\" } } }";
+           "ToolButton { icon.name: \"mail-reply-sender\" }\nToolButton { icon.name: \"edit-delete\" } } }";
 }
 }
 
