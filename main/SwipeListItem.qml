@@ -266,7 +266,8 @@ QQC2.SwipeDelegate {
         }
 
         Repeater {
-            model: listItem.actions
+            // Buttons only once the row can show: a closed tablet-mode row makes none.
+            model: actionsLayout.visible ? listItem.actions : []
 
             QQC2.ToolButton {
                 id: actionButton
