@@ -452,6 +452,8 @@ Item {
         }
 
         function test_createdPagesAreDeletedOnRemoval(data) {
+            // Making, keeping and deleting pages is quiet.
+            failOnWarning(/.*/);
             let kept = row.push(data.page(), {title: "kept"});
             let removed = row.push(data.page(), {title: "removed"});
             // Pages in the row survive collection.
