@@ -33,6 +33,11 @@ Item {
         width: 800
         height: 600
     }
+    // The column view alone, for how much of a row's push is its column view's.
+    property Component columnsComponent: T.ColumnView {
+        width: 800
+        height: 600
+    }
     property Component stackComponent: QQC2.StackView {
         width: 800
         height: 600
@@ -45,6 +50,11 @@ Item {
     function pushRow(row, page, count) {
         for (let i = 0; i < count; ++i) {
             row.push(page);
+        }
+    }
+    function pushColumns(view, page, count) {
+        for (let i = 0; i < count; ++i) {
+            view.addItem(page.createObject(null));
         }
     }
     function pushStack(stack, page, count) {
@@ -152,6 +162,11 @@ double timeOnePushAt(Scene &scene, int depth)
     return median(times);
 }
 
+void note(const char *what, double measured, double reference)
+{
+    qInfo("%-58s %8.3f ms against %8.3f ms: %5.2fx", what, measured, reference, measured / reference);
+}
+
 void report(const char *what, double measured, double reference, double goal)
 {
     const double ratio = measured / reference;
@@ -178,6 +193,10 @@ private Q_SLOTS:
         const double framework = timePushes(scene, "rowComponent", "pushRow", "framework", 100);
         report("100 Controls pages: PageRow against StackView", row, stack, 2);
         report("100 framework pages (style None): PageRow against StackView", framework, stack, 3);
+        const double columns = timePushes(scene, "columnsComponent", "pushColumns", "controlsPage", 100);
+        const double frameworkStack = timePushes(scene, "stackComponent", "pushStack", "framework", 100);
+        note("(100 Controls pages appended to a bare ColumnView)", columns, stack);
+        note("(100 framework pages pushed on the StackView)", frameworkStack, stack);
     }
 
     void depth()
