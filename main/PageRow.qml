@@ -1090,12 +1090,43 @@ T.Control {
 
     onLeftSidebarChanged: sidebarLogic.sync()
 
+    // Two enabled shortcuts on one sequence cancel each other out, so with rows
+    // inside rows (a row shown as a dialog, a page holding a row) only the row
+    // nearest the focus answers the keys; without focus in any row, the
+    // outermost rows do.
+    QtObject {
+        id: shortcutLogic
+
+        function rowAbove(item) {
+            for (let candidate = item ? item.parent : null; candidate; candidate = candidate.parent) {
+                if (candidate instanceof PageRow) {
+                    return candidate;
+                }
+            }
+            return null;
+        }
+
+        readonly property bool answers: {
+            const focusItem = root.Window.activeFocusItem;
+            let nearest = null;
+            for (let item = focusItem; item; item = item.parent) {
+                if (item instanceof PageRow) {
+                    nearest = item;
+                    break;
+                }
+            }
+            return nearest ? nearest === root : rowAbove(root) === null;
+        }
+    }
+
     Shortcut {
         sequences: [StandardKey.Back]
+        enabled: shortcutLogic.answers
         onActivated: root.goBack()
     }
     Shortcut {
         sequences: [StandardKey.Forward]
+        enabled: shortcutLogic.answers
         onActivated: root.goForward()
     }
 }
