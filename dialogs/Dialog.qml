@@ -159,10 +159,10 @@ T.Dialog {
 
         readonly property real calculatedImplicitWidth: {
             let natural;
-            if (contentChildren.length === 1 && contentChildren[0].implicitWidth > 0) {
-                natural = contentChildren[0].implicitWidth;
-            } else if (contentItem.implicitWidth > 0) {
-                natural = contentItem.implicitWidth;
+            if (singleContentChild && singleContentChild.implicitWidth > 0) {
+                natural = singleContentChild.implicitWidth;
+            } else if (flickable && flickable.implicitWidth > 0) {
+                natural = flickable.implicitWidth;
             } else {
                 natural = flickableWidth;
             }
@@ -170,10 +170,10 @@ T.Dialog {
         }
         readonly property real calculatedImplicitHeight: {
             let natural;
-            if (contentChildren.length === 1 && contentChildren[0].implicitHeight > 0) {
-                natural = contentChildren[0].implicitHeight;
-            } else if (contentItem.implicitHeight > 0) {
-                natural = contentItem.implicitHeight;
+            if (singleContentChild && singleContentChild.implicitHeight > 0) {
+                natural = singleContentChild.implicitHeight;
+            } else if (flickable && flickable.implicitHeight > 0) {
+                natural = flickable.implicitHeight;
             } else {
                 natural = flickableHeight;
             }
@@ -185,6 +185,20 @@ T.Dialog {
         // loop rather than read into the chain it results from.
         property real flickableWidth
         property real flickableHeight
+        // Reading the content item of an empty scroll view creates its
+        // flickable, which would change it in the middle of these bindings.
+        property Item flickable
+        Binding on flickable {
+            value: contentControl.contentItem
+            delayed: true
+        }
+        // With a list as content, the content children are its delegates,
+        // which the list creates as the dialog gives it its width.
+        property Item singleContentChild
+        Binding on singleContentChild {
+            value: contentControl.contentChildren.length === 1 ? contentControl.contentChildren[0] : null
+            delayed: true
+        }
         Binding on flickableWidth {
             value: contentControl.contentItem.width
             delayed: true
