@@ -19,8 +19,12 @@ QQC2.ApplicationWindow {
     property Item pageStack
     //! Whether the standard chrome shows: drawer handles, application header, footer tool bars.
     property bool controlsVisible: true
-    property OverlayDrawer globalDrawer
-    property OverlayDrawer contextDrawer
+    // Typed by the Controls drawer every framework drawer derives from: a
+    // drawer file that reaches its base through its own directory rather than
+    // the module import has a type of its own, which a property of the
+    // framework type would refuse.
+    property T.Drawer globalDrawer
+    property T.Drawer contextDrawer
     //! Whether the window counts as wide (a desktop, or a tablet in landscape).
     property bool wideScreen: width >= Units.gridUnit * 60
     //! The layer above all content, where popups live.
