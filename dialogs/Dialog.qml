@@ -319,10 +319,12 @@ T.Dialog {
     footer: T.Control {
         id: footerToolBar
 
-        // Nothing to show: a thin strip keeps the rounded bottom edge.
+        // Nothing to show: a thin strip keeps the rounded bottom edge. The
+        // button box counts by its buttons, not by its visibility, which is
+        // false while the dialog is closed.
         readonly property bool bufferMode: !root.footerLeadingComponent
             && !root.footerTrailingComponent
-            && !dialogButtonBox.visible
+            && dialogButtonBox.count === 0
 
         implicitHeight: bufferMode ? Math.round(Torvane.Units.smallSpacing / 2)
                                    : implicitContentHeight + topPadding + bottomPadding
