@@ -71,6 +71,11 @@ TestCase {
         }
     }
 
+    // Sizes flow one way: any binding loop in the dialogs fails the test.
+    function init() {
+        failOnWarning(/Binding loop/);
+    }
+
     function test_parentRule_data() {
         return [
             { tag: "no window", window: null, parent: declaredParent },

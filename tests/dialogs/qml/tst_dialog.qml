@@ -93,6 +93,11 @@ TestCase {
         SignalSpy {}
     }
 
+    // Sizes flow one way: any binding loop in the dialogs fails the test.
+    function init() {
+        failOnWarning(/Binding loop/);
+    }
+
     function createDialog(component, properties) {
         const props = properties || {};
         if (props.parent === undefined) {

@@ -50,6 +50,7 @@ TestCase {
     }
 
     function init() {
+        failOnWarning(/Binding loop/);
         TestSetup.setTabletMode(false);
     }
 

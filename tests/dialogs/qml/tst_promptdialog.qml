@@ -43,6 +43,11 @@ TestCase {
         }
     }
 
+    // Sizes flow one way: any binding loop in the dialogs fails the test.
+    function init() {
+        failOnWarning(/Binding loop/);
+    }
+
     function createPrompt(properties) {
         const prompt = createTemporaryObject(promptComponent, testCase, properties || {});
         verify(prompt);

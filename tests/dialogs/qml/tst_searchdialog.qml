@@ -36,6 +36,11 @@ TestCase {
         SignalSpy {}
     }
 
+    // Sizes flow one way: any binding loop in the dialogs fails the test.
+    function init() {
+        failOnWarning(/Binding loop/);
+    }
+
     function spyOn(target, signalName) {
         return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
     }
