@@ -178,6 +178,19 @@ TestCase {
         compare(scene.header.opacity, data.settled > 0 ? 1 : 0);
     }
 
+    // A drag right after a page change takes over from the animation that runs.
+    function test_dragDuringAnimation() {
+        const scene = createScene();
+        const animation = findChild(scene.header, "heightAnim");
+        scene.row.currentItem = scene.secondPage;
+        scene.row.currentItem = scene.page;
+        verify(animation.running);
+        drag([-30]);
+        verify(!animation.running);
+        compare(scene.header.implicitHeight, 10);
+        waitSettled(scene.header, 0);
+    }
+
     function test_slidesOutOnMobile() {
         const scene = createScene();
         const touch = touchEvent(testCase);
