@@ -151,6 +151,8 @@ AbstractApplicationHeader {
                         && !(header.__windowPageRow.layers.currentItem instanceof PageRow)
                         && !header.layerIsMainRow))
             spacing: 0
+            // As wide as its buttons: a nested layout would fill the width by default.
+            Layout.fillWidth: false
             Layout.fillHeight: true
             Layout.preferredHeight: Math.max(backButton.visible ? backButton.implicitHeight : 0,
                                              forwardButton.visible ? forwardButton.implicitHeight : 0)

@@ -56,6 +56,9 @@ TestCase {
             property bool isMenu: false
             property list<QtObject> actions
             enabled: !isMenu || Settings.isMobile
+            // In Qt 6.4 the overlay takes the presses at the window's edge for a
+            // closed modal drawer that is disabled, over the strip's first button.
+            modal: !isMenu
         }
     }
 
@@ -186,6 +189,9 @@ TestCase {
             tryVerify(() => back.visible && forward.visible, 5000, "both buttons once the row is laid out");
             verify(back.enabled);
             verify(!forward.enabled, "the last page is current");
+            // The buttons take their own room and no more.
+            tryCompare(buttons, "width", Units.smallSpacing + back.width + forward.width);
+            compare(strip(window).leftReservedSpace, buttons.width + Units.smallSpacing);
         }
 
         window.pageStack.layers.push(pageComponent, { title: "Layer" });
@@ -193,7 +199,8 @@ TestCase {
         tryCompare(buttons, "visible", true);
         verify(back.visible && back.enabled, "a layer can always be left");
         verify(!forward.visible, "no forward button while a layer shows");
-        verify(strip(window).leftReservedSpace >= buttons.width + Units.smallSpacing);
+        tryCompare(buttons, "width", Units.smallSpacing + back.width);
+        compare(strip(window).leftReservedSpace, buttons.width + Units.smallSpacing);
 
         mouseClick(back);
         tryCompare(window.pageStack.layers, "depth", 1);
