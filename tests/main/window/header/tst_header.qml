@@ -336,6 +336,46 @@ TestCase {
         waitSettled(scene.header, 42);
     }
 
+    Component {
+        id: toolBarComponent
+        QQC2.ToolBar {}
+    }
+
+    // The styled header draws its shadow on the content below it, and leaves
+    // it out while the page shows a tool bar of its own.
+    function test_styledHeaderShadow() {
+        const scene = createScene();
+        const background = scene.header.background;
+        verify(background);
+        compare(background.color, scene.header.Theme.backgroundColor);
+        let shadow = null;
+        for (let i = 0; i < background.children.length; ++i) {
+            if (background.children[i].edge !== undefined) {
+                shadow = background.children[i];
+            }
+        }
+        verify(shadow, "the background holds an edge shadow");
+        compare(shadow.edge, Qt.TopEdge);
+        compare(shadow.y, background.height);
+        compare(shadow.width, background.width);
+        compare(shadow.opacity, 1);
+
+        // Drawn: just below the bar the content is darker than further down.
+        waitForRendering(scene);
+        const image = grabImage(scene);
+        const x = scene.width / 2;
+        const below = image.pixel(x, 40);
+        const clear = image.pixel(x, 60);
+        verify(below.r < clear.r, "below " + below + " clear " + clear);
+
+        scene.page.header = toolBarComponent.createObject(scene.page);
+        tryCompare(shadow, "opacity", 0);
+        scene.page.header = null;
+        tryCompare(shadow, "opacity", 1);
+        scene.header.separatorVisible = false;
+        verify(!shadow.visible);
+    }
+
     function test_rightEdgeShadow() {
         const scene = createTemporaryObject(shadowScene, testCase);
         // An internal type of the main module, reached by its file.
