@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.halvex.torvane.layouts
+import org.halvex.torvane.private as TorvanePrivate
+
+/*!
+ * The framework's action: a Controls action with visibility, a tool tip,
+ * separators, a tree of child actions, tool-bar display preferences, a custom
+ * display component, and a bridge that mirrors a QAction.
+ */
+QQC2.Action {
+    id: root
+
+    //! Whether representations should show the action.
+    property bool visible: fromQAction ? fromQAction.visible : true
+    property string tooltip
+    //! The action stands for a separator line in menus.
+    property bool separator: false
+    //! In drawers the action becomes a title with its children listed under it.
+    property bool expandible: false
+    //! The parent action in a tree; set by the parent when this action is its child.
+    property T.Action parent
+    //! DisplayHint flags for tool bars.
+    property int displayHint: DisplayHint.NoPreference
+    //! Shown instead of the default button or menu item in tool bars and menus.
+    property Component displayComponent: null
+    default property list<T.Action> children
+    //! A QAction to mirror.
+    property QtObject fromQAction
+
+    //! The children in order, without this framework's actions that are hidden.
+    readonly property list<T.Action> visibleChildren: {
+        const shown = [];
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
+            if (!(child instanceof Action) || child.visible) {
+                shown.push(child);
+            }
+        }
+        return shown;
+    }
+
+    //! Fires the action for the second and further shortcuts of fromQAction.
+    readonly property Shortcut alternateShortcut: Shortcut {
+        sequences: TorvanePrivate.ActionHelper.alternateShortcuts(root.fromQAction)
+        onActivated: root.trigger()
+    }
+
+    shortcut: fromQAction ? fromQAction.shortcut : undefined
+    text: fromQAction && fromQAction.text !== undefined ? fromQAction.text : ""
+    icon.name: fromQAction ? TorvanePrivate.ActionHelper.iconName(fromQAction.icon) : ""
+    checkable: fromQAction ? fromQAction.checkable : false
+    checked: fromQAction ? fromQAction.checked : false
+    enabled: fromQAction ? fromQAction.enabled : true
+
+    onTriggered: {
+        if (fromQAction) {
+            fromQAction.trigger();
+        }
+    }
+
+    // Every framework action among the children points back at this one; the
+    // whole list is walked on each change, not only the new entries.
+    onChildrenChanged: {
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
+            if (child instanceof Action) {
+                child.parent = root;
+            }
+        }
+    }
+}
