@@ -96,11 +96,11 @@ endfunction()
 # environment.
 #
 #   torvane_add_test_scenario(<name> TARGET <test executable> [XVFB]
-#                             [ENVIRONMENT ...] [ARGS ...])
+#                             [ENVIRONMENT ...] [ARGS ...] [EXPECT_LEAK <function>])
 function(torvane_add_test_scenario name)
-    cmake_parse_arguments(arg "XVFB" "TARGET" "ENVIRONMENT;ARGS;LABELS" ${ARGN})
+    cmake_parse_arguments(arg "XVFB" "TARGET;EXPECT_LEAK" "ENVIRONMENT;ARGS;LABELS" ${ARGN})
     _torvane_register_test(${name} "$<TARGET_FILE:${arg_TARGET}>;${arg_ARGS}" "${arg_XVFB}"
-        ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS})
+        ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS} EXPECT_LEAK "${arg_EXPECT_LEAK}")
 endfunction()
 
 # A QML test run by Qt Quick Test over the tst_*.qml files of DIRECTORY.
