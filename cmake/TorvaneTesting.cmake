@@ -16,6 +16,11 @@ function(_torvane_test_environment out name xvfb)
     set(home "${TORVANE_TEST_HOME}/${name}")
     file(MAKE_DIRECTORY "${home}/config" "${home}/data" "${home}/cache" "${home}/runtime")
     file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    # An empty user font configuration that exists: fontconfig leaks the path of
+    # a missing optional include once the path is long, and the system
+    # configuration includes the user's fontconfig/fonts.conf and conf.d.
+    file(MAKE_DIRECTORY "${home}/config/fontconfig/conf.d")
+    configure_file("${CMAKE_SOURCE_DIR}/tests/support/fonts.conf" "${home}/config/fontconfig/fonts.conf" COPYONLY)
     set(env
         "QML_IMPORT_PATH=${TORVANE_QML_DIR}"
         "QML2_IMPORT_PATH=${TORVANE_QML_DIR}"
