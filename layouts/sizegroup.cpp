@@ -1,5 +1,6 @@
 #include "sizegroup.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -41,6 +42,12 @@ void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
         }));
         connections.append(connect(item, &QQuickItem::implicitHeightChanged, group, [group]() {
             group->adjust(Height);
+        }));
+        // A member that goes away no longer holds the others at its size. Its
+        // entry stays (empty), but its connections are forgotten with it.
+        connections.append(connect(item, &QObject::destroyed, group, [group, item]() {
+            group->m_connections.remove(item);
+            group->adjust(group->m_mode);
         }));
     }
     group->adjust(group->m_mode);
@@ -112,16 +119,47 @@ void SizeGroup::adjust(Mode dimension)
             continue;
         }
         QQmlContext *context = qmlContext(item);
-        if (!qmlEngine(item) || !context) {
+        // A context torn down with its document resolves no attached types.
+        if (!qmlEngine(item) || !context || !context->isValid()) {
             continue;
         }
-        // Resolved in the item's own context, where "Layout" is the attached
-        // type of Qt Quick Layouts when that context imports them.
         if (widths) {
-            QQmlProperty(item, QStringLiteral("Layout.preferredWidth"), context).write(maxWidth);
+            layoutProperty(item, QStringLiteral("Layout.preferredWidth"), context).write(maxWidth);
         }
         if (heights) {
-            QQmlProperty(item, QStringLiteral("Layout.preferredHeight"), context).write(maxHeight);
+            layoutProperty(item, QStringLiteral("Layout.preferredHeight"), context).write(maxHeight);
         }
     }
+}
+
+QQmlProperty SizeGroup::layoutProperty(QQuickItem *item, const QString &name, QQmlContext *context)
+{
+    // Resolved in the item's own context, where "Layout" is the attached type of
+    // Qt Quick Layouts when that context imports them.
+    QQmlProperty property(item, name, context);
+    if (property.isValid()) {
+        return property;
+    }
+    // The root of a component is seen through the document that declared it,
+    // which need not import the layouts its own file relies on: reach the
+    // attached type through a scope that does.
+    QQmlContext *scope = layoutsScope(qmlEngine(item));
+    return scope ? QQmlProperty(item, name, scope) : property;
+}
+
+QQmlContext *SizeGroup::layoutsScope(QQmlEngine *engine)
+{
+    if (m_layoutsScope && qmlEngine(m_layoutsScope) == engine) {
+        return qmlContext(m_layoutsScope);
+    }
+    delete m_layoutsScope;
+    QQmlComponent component(engine);
+    component.setData("import QtQml\nimport QtQuick.Layouts\nQtObject {}\n", QUrl());
+    m_layoutsScope = component.create();
+    if (!m_layoutsScope) {
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(m_layoutsScope, QQmlEngine::CppOwnership);
+    m_layoutsScope->setParent(this);
+    return qmlContext(m_layoutsScope);
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 /*
@@ -58,8 +59,12 @@ private:
 
     // dimension names what changed: Width, Height or Both.
     void adjust(Mode dimension);
+    QQmlProperty layoutProperty(QQuickItem *item, const QString &name, QQmlContext *context);
+    QQmlContext *layoutsScope(QQmlEngine *engine);
 
     Mode m_mode = None;
     QList<QPointer<QQuickItem>> m_items;
     QHash<QQuickItem *, QList<QMetaObject::Connection>> m_connections;
+    // An object whose context imports Qt Quick Layouts, made on first need.
+    QPointer<QObject> m_layoutsScope;
 };

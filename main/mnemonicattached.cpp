@@ -157,7 +157,7 @@ void MnemonicAttached::setLabel(const QString &label)
         return;
     }
     m_label = label;
-    updateSequence();
+    updateSequence(!m_sequence.isEmpty());
     Q_EMIT labelChanged();
 }
 
@@ -182,7 +182,7 @@ void MnemonicAttached::setEnabled(bool enabled)
         return;
     }
     m_enabled = enabled;
-    updateSequence();
+    updateSequence(!m_sequence.isEmpty());
     Q_EMIT enabledChanged();
 }
 
@@ -219,6 +219,7 @@ void MnemonicAttached::setActive(bool active)
     }
     m_active = active;
     if (!active) {
+        m_activatedByAlt = false;
         m_displayLabel = removeMarkers(m_label);
         Q_EMIT richTextLabelChanged();
         Q_EMIT activeChanged();
@@ -276,7 +277,7 @@ void MnemonicAttached::calculateWeights()
     m_weight = m_baseWeight + (m_letterWeights.isEmpty() ? 0 : m_letterWeights.lastKey());
 }
 
-void MnemonicAttached::updateSequence()
+void MnemonicAttached::updateSequence(bool hadSequence)
 {
     if (!m_sequence.isEmpty()) {
         auto it = registry().find(m_sequence);
@@ -294,6 +295,12 @@ void MnemonicAttached::updateSequence()
     m_displayLabel = removeMarkers(text);
 
     if (!m_enabled) {
+        // Nothing to underline: Alt shows the plain text.
+        m_underlinedLabel.clear();
+        // Bindings to the sequence (a Shortcut's) must let it go.
+        if (hadSequence) {
+            Q_EMIT sequenceChanged();
+        }
         if (m_mnemonicLabel != m_displayLabel) {
             m_mnemonicLabel = m_displayLabel;
             Q_EMIT mnemonicLabelChanged();
@@ -307,6 +314,9 @@ void MnemonicAttached::updateSequence()
     m_mnemonicLabel = unmarked;
 
     MnemonicAttached *victim = nullptr;
+    // Stays empty when every letter is taken: the old underline would point
+    // at a letter that is not this control's any more.
+    m_underlinedLabel.clear();
     for (auto it = m_letterWeights.cend(); it != m_letterWeights.cbegin();) {
         --it;
         const QChar c = it.value();
@@ -347,10 +357,12 @@ void MnemonicAttached::updateSequence()
     }
 
     if (victim) {
-        victim->updateSequence();
+        victim->updateSequence(true);
     }
 
-    if (!m_sequence.isEmpty()) {
+    // Also when the sequence was dropped, so bindings to it (a Shortcut's) do
+    // not keep a letter that is now another control's.
+    if (!m_sequence.isEmpty() || hadSequence) {
         Q_EMIT sequenceChanged();
     }
     Q_EMIT richTextLabelChanged();
@@ -377,15 +389,19 @@ void MnemonicAttached::onAltPressed()
     }
     m_displayLabel = m_underlinedLabel;
     Q_EMIT richTextLabelChanged();
+    m_activatedByAlt = true;
     m_active = true;
     Q_EMIT activeChanged();
 }
 
 void MnemonicAttached::onAltReleased()
 {
-    if (!m_active || m_underlinedLabel.isEmpty()) {
+    // A control that lost its letter while Alt was held has no underline any
+    // more, but was shown active by the press: the release ends that too.
+    if (!m_active || (m_underlinedLabel.isEmpty() && !m_activatedByAlt)) {
         return;
     }
+    m_activatedByAlt = false;
     m_displayLabel = removeMarkers(m_label);
     Q_EMIT richTextLabelChanged();
     m_active = false;

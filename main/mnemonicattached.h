@@ -72,7 +72,9 @@ Q_SIGNALS:
 
 private:
     void calculateWeights();
-    void updateSequence();
+    // hadSequence: whether a sequence was held before this change (a control
+    // robbed of its letter has already lost it).
+    void updateSequence(bool hadSequence);
     void onAltPressed();
     void onAltReleased();
     bool isInActiveWindow() const;
@@ -88,4 +90,6 @@ private:
     ControlType m_controlType = SecondaryControl;
     bool m_enabled = true;
     bool m_active = false;
+    // Whether the Alt press made this control active, so the release ends it.
+    bool m_activatedByAlt = false;
 };

@@ -336,9 +336,11 @@ void PaletteGenerator::sortClusters(QList<ImageData::Cluster> &clusters)
 
 void PaletteGenerator::mergeClusters(QList<ImageData::Cluster> &clusters)
 {
-    // A channel outside 0..255 keeps its low eight bits.
+    // The weight exceeds 1 when the later cluster is the larger one, which
+    // pushes a channel past 0..255; clamp it, as wrapping would turn a blue
+    // into a green.
     const auto mix = [](double weight, int from, int into) {
-        return int(qint64(weight * from + (1.0 - weight) * into) & 0xff);
+        return int(std::clamp(weight * from + (1.0 - weight) * into, 0.0, 255.0));
     };
 
     std::vector<bool> merged(size_t(clusters.size()), false);

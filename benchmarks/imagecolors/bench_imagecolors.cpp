@@ -134,9 +134,10 @@ ImageData palette(const QImage &image)
                 clusters[a].ratio += clusters[b].ratio;
                 const QRgb from = clusters[b].centroid;
                 const QRgb into = clusters[a].centroid;
-                clusters[a].centroid = qRgb(int(qint64(w * qRed(from) + (1 - w) * qRed(into)) & 0xff),
-                                            int(qint64(w * qGreen(from) + (1 - w) * qGreen(into)) & 0xff),
-                                            int(qint64(w * qBlue(from) + (1 - w) * qBlue(into)) & 0xff));
+                const auto mix = [w](int one, int two) {
+                    return int(std::clamp(w * one + (1 - w) * two, 0.0, 255.0));
+                };
+                clusters[a].centroid = qRgb(mix(qRed(from), qRed(into)), mix(qGreen(from), qGreen(into)), mix(qBlue(from), qBlue(into)));
                 removed[b] = true;
                 break;
             }

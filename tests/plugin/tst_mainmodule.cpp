@@ -137,11 +137,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("available");
 
-        // The test ships Page (2.0), Card (2.4) and AboutPage (2.6) as plain files.
-        QTest::newRow("2.0 has Page") << "2.0" << "Page" << true;
-        QTest::newRow("2.0 lacks Card") << "2.0" << "Card" << false;
-        QTest::newRow("2.4 has Card") << "2.4" << "Card" << true;
-        QTest::newRow("2.4 has Page") << "2.4" << "Page" << true;
+        // The test ships SwipeListItem (2.0), InlineMessage (2.4) and AboutPage (2.6) as plain files.
+        QTest::newRow("2.0 has SwipeListItem") << "2.0" << "SwipeListItem" << true;
+        QTest::newRow("2.0 lacks InlineMessage") << "2.0" << "InlineMessage" << false;
+        QTest::newRow("2.4 has InlineMessage") << "2.4" << "InlineMessage" << true;
+        QTest::newRow("2.4 has SwipeListItem") << "2.4" << "SwipeListItem" << true;
         QTest::newRow("2.4 lacks AboutPage") << "2.4" << "AboutPage" << false;
         QTest::newRow("2.6 has AboutPage") << "2.6" << "AboutPage" << true;
         QTest::newRow("2.20 has AboutPage") << "2.20" << "AboutPage" << true;

@@ -2,7 +2,7 @@
 // picks. The chain is fixed for the life of a process, so every scenario runs in a
 // process of its own: the expected origins come from the command line.
 //
-//   tst_stylecomponents <Card origin> <InlineMessage origin> <Page origin>
+//   tst_stylecomponents <FlexColumn origin> <InlineMessage origin> <SwipeListItem origin>
 
 #include <qmlfixture.h>
 
@@ -20,9 +20,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("origin");
 
-        QTest::newRow("Card") << "Card" << s_expected.value(0);
+        QTest::newRow("FlexColumn") << "FlexColumn" << s_expected.value(0);
         QTest::newRow("InlineMessage") << "InlineMessage" << s_expected.value(1);
-        QTest::newRow("Page") << "Page" << s_expected.value(2);
+        QTest::newRow("SwipeListItem") << "SwipeListItem" << s_expected.value(2);
     }
 
     void registeredFromStyleChain()
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments();
     // The last three arguments are the scenario's; the rest go to QtTest.
     if (arguments.size() < 4) {
-        qCritical("usage: %s <Card origin> <InlineMessage origin> <Page origin>", argv[0]);
+        qCritical("usage: %s <FlexColumn origin> <InlineMessage origin> <SwipeListItem origin>", argv[0]);
         return 2;
     }
     s_expected = arguments.mid(arguments.size() - 3);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.halvex.torvane.platform
 
 /*!
@@ -8,7 +9,7 @@ import org.halvex.torvane.platform
 Item {
     id: handle
 
-    property Item drawer
+    property T.Drawer drawer
 
     readonly property Item handleAnchor: {
         const window = typeof applicationWindow === "function" ? applicationWindow() : null;

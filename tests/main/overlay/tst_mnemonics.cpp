@@ -111,6 +111,52 @@ Window {
 }
 )";
 
+// "holder" keeps Alt+O; "first" starts with Alt+G, its only other letter
+// being O; "heavy" can take G from it.
+static const QByteArray contestSource = R"(
+import QtQuick
+import org.halvex.torvane
+Window {
+    width: 200; height: 100
+    property string firstLabel: "Go"
+    property bool firstEnabled: true
+    property string heavyLabel: ""
+    property int firstActivations: 0
+    property int heavyActivations: 0
+    property int ambiguous: 0
+    Item {
+        objectName: "holder"
+        MnemonicData.controlType: MnemonicData.DialogButton
+        MnemonicData.label: "Ok"
+    }
+    Item {
+        id: first
+        objectName: "first"
+        MnemonicData.controlType: MnemonicData.MenuItem
+        MnemonicData.label: firstLabel
+        MnemonicData.enabled: firstEnabled
+    }
+    Item {
+        id: heavy
+        objectName: "heavy"
+        MnemonicData.controlType: MnemonicData.DialogButton
+        MnemonicData.label: heavyLabel
+    }
+    Shortcut {
+        objectName: "firstShortcut"
+        sequence: first.MnemonicData.sequence
+        onActivated: firstActivations++
+        onActivatedAmbiguously: ambiguous++
+    }
+    Shortcut {
+        objectName: "heavyShortcut"
+        sequence: heavy.MnemonicData.sequence
+        onActivated: heavyActivations++
+        onActivatedAmbiguously: ambiguous++
+    }
+}
+)";
+
 class MnemonicsTest : public QObject
 {
     Q_OBJECT
@@ -407,8 +453,9 @@ private Q_SLOTS:
         SignalLog log;
         watchAll(log, control, QStringLiteral("control"));
         control->setEnabled(false);
-        // The sequence goes without a signal of its own.
-        QCOMPARE(log.take(), names(QStringLiteral("control"), {QStringLiteral("mnemonicLabel"), QStringLiteral("richTextLabel"), QStringLiteral("enabled")}));
+        // The sequence goes with a signal, so bindings to it let it go.
+        QCOMPARE(log.take(),
+                 names(QStringLiteral("control"), {QStringLiteral("sequence"), QStringLiteral("mnemonicLabel"), QStringLiteral("richTextLabel"), QStringLiteral("enabled")}));
         QVERIFY(control->sequence().isEmpty());
         QCOMPARE(control->mnemonicLabel(), QStringLiteral("Open"));
         QCOMPARE(control->richTextLabel(), QStringLiteral("Open"));
@@ -431,6 +478,42 @@ private Q_SLOTS:
 
         control->setEnabled(true);
         QCOMPARE(log.take(), QStringList());
+    }
+
+    // Every way of losing the sequence tells the bindings: disabled, relabelled
+    // without a usable letter, or robbed with no free letter left.
+    void droppedSequenceSignals_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("disabled") << QStringLiteral("disable");
+        QTest::newRow("relabelled without letters") << QStringLiteral("relabel");
+        QTest::newRow("robbed of its only letter") << QStringLiteral("rob");
+    }
+
+    void droppedSequenceSignals()
+    {
+        QFETCH(QString, change);
+        Controls controls;
+        MnemonicAttached *control = controls.add(QStringLiteral("G"), MnemonicAttached::MenuItem);
+        QCOMPARE(control->sequence(), alt(QStringLiteral("G")));
+        MnemonicAttached *heavy = controls.add(QString(), MnemonicAttached::DialogButton);
+
+        QSignalSpy sequenceChanged(control, &MnemonicAttached::sequenceChanged);
+        if (change == QLatin1String("disable")) {
+            control->setEnabled(false);
+        } else if (change == QLatin1String("relabel")) {
+            control->setLabel(QStringLiteral("--"));
+        } else {
+            heavy->setLabel(QStringLiteral("G"));
+            QCOMPARE(heavy->sequence(), alt(QStringLiteral("G")));
+        }
+        QVERIFY(control->sequence().isEmpty());
+        QCOMPARE(sequenceChanged.count(), 1);
+
+        // Nothing held before, nothing held after: no signal.
+        control->setLabel(change == QLatin1String("relabel") ? QStringLiteral("++") : QStringLiteral("G!"));
+        QVERIFY(control->sequence().isEmpty());
+        QCOMPARE(sequenceChanged.count(), 1);
     }
 
     void destroyedControlReleasesItsLetter()
@@ -559,6 +642,113 @@ private Q_SLOTS:
         QSignalSpy activeChanged(save, &MnemonicAttached::activeChanged);
         QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
         QCOMPARE(activeChanged.count(), 0);
+    }
+
+    // A control robbed of its only free letter lets its Shortcut go, so the
+    // letter is not ambiguous and the winner's Shortcut fires.
+    void robbedShortcutLetsGo()
+    {
+        QmlFixture fixture;
+        std::unique_ptr<QObject> root(fixture.create(contestSource));
+        QVERIFY(root);
+        auto window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(showActive(window));
+        auto first = mnemonicOf(root.get(), QStringLiteral("first"));
+        auto heavy = mnemonicOf(root.get(), QStringLiteral("heavy"));
+        QObject *firstShortcut = root->findChild<QObject *>(QStringLiteral("firstShortcut"));
+        QObject *heavyShortcut = root->findChild<QObject *>(QStringLiteral("heavyShortcut"));
+        QVERIFY(first && heavy && firstShortcut && heavyShortcut);
+        QCOMPARE(first->sequence(), alt(QStringLiteral("G")));
+
+        root->setProperty("heavyLabel", QStringLiteral("Go"));
+        QCOMPARE(heavy->sequence(), alt(QStringLiteral("G")));
+        QVERIFY(first->sequence().isEmpty());
+        QVERIFY(firstShortcut->property("sequence").value<QKeySequence>().isEmpty());
+        QCOMPARE(heavyShortcut->property("sequence").value<QKeySequence>(), alt(QStringLiteral("G")));
+
+        QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(root->property("heavyActivations").toInt(), 1);
+        QCOMPARE(root->property("firstActivations").toInt(), 0);
+        QCOMPARE(root->property("ambiguous").toInt(), 0);
+    }
+
+    // With Alt held, a control shows the underline only for a letter it holds
+    // now; one that lost its sequence shows its plain current text and takes
+    // no part. A control that loses it while Alt is held is let go by the
+    // release all the same.
+    void underlineFollowsSequence_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("whileHeld");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QKeySequence>("sequence");
+
+        const struct {
+            const char *name;
+            const char *property;
+            QVariant value;
+            const char *shown;
+            QKeySequence sequence;
+        } changes[] = {
+            {"relabelled without letters", "firstLabel", QStringLiteral("--"), "--", QKeySequence()},
+            {"relabelled", "firstLabel", QStringLiteral("Close"), "<u>C</u>lose", alt(QStringLiteral("C"))},
+            {"robbed", "heavyLabel", QStringLiteral("Go"), "Go", QKeySequence()},
+            {"disabled", "firstEnabled", false, "Go", QKeySequence()},
+        };
+        for (const auto &change : changes) {
+            QTest::addRow("%s", change.name) << QString::fromLatin1(change.property) << change.value << false << QString::fromUtf8(change.shown)
+                                             << change.sequence;
+            QTest::addRow("%s while Alt is held", change.name)
+                << QString::fromLatin1(change.property) << change.value << true << QString::fromUtf8(change.shown) << change.sequence;
+        }
+    }
+
+    void underlineFollowsSequence()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(bool, whileHeld);
+        QFETCH(QString, shown);
+        QFETCH(QKeySequence, sequence);
+
+        QmlFixture fixture;
+        std::unique_ptr<QObject> root(fixture.create(contestSource));
+        QVERIFY(root);
+        auto window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(showActive(window));
+        auto first = mnemonicOf(root.get(), QStringLiteral("first"));
+        QVERIFY(first);
+
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(first->richTextLabel(), QStringLiteral("<u>G</u>o"));
+        if (!whileHeld) {
+            QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+            QVERIFY(!first->active());
+        }
+
+        QVERIFY(root->setProperty(property.toLatin1().constData(), value));
+        QCOMPARE(first->sequence(), sequence);
+        QTextDocument document;
+        document.setHtml(shown);
+        const QString plain = document.toPlainText();
+        if (whileHeld) {
+            // The relabelled text shows at once, without an underline.
+            QCOMPARE(first->richTextLabel(), plain);
+        } else {
+            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+            QCOMPARE(first->richTextLabel(), shown);
+            QCOMPARE(first->active(), !sequence.isEmpty());
+        }
+
+        QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+        QVERIFY(!first->active());
+        QCOMPARE(first->richTextLabel(), plain);
+
+        // The next press shows the current state again.
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(first->richTextLabel(), shown);
+        QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
     }
 
     // One registry for every engine of the process.

@@ -602,11 +602,13 @@ private Q_SLOTS:
         QCOMPARE(clusters.first().centroid, qRgb(200, 40, 40));
         QCOMPARE(clusters.first().ratio, 0.5);
 
-        // Weight 3: 3 × 250 − 2 × 200 = 350 keeps its low eight bits, 94.
-        clusters = {{qRgb(200, 40, 40), 0.25}, {qRgb(250, 40, 40), 0.75}};
+        // Weight 3 takes channels outside 0..255, where they are clamped:
+        // red 3 × 250 − 2 × 200 = 350 becomes 255, green 3 × 0 − 2 × 10 = −20
+        // becomes 0; blue 3 × 40 − 2 × 40 stays 40.
+        clusters = {{qRgb(200, 10, 40), 0.25}, {qRgb(250, 0, 40), 0.75}};
         PaletteGenerator::mergeClusters(clusters);
         QCOMPARE(clusters.size(), 1);
-        QCOMPARE(clusters.first().centroid, qRgb(94, 40, 40));
+        QCOMPARE(clusters.first().centroid, qRgb(255, 0, 40));
         QCOMPARE(clusters.first().ratio, 1.0);
 
         // Fractional weights, merged from the last cluster on: 104 into 100 at
@@ -618,6 +620,36 @@ private Q_SLOTS:
         QCOMPARE(clusters.at(0).centroid, qRgb(108, 100, 100));
         QCOMPARE(clusters.at(0).ratio, 1.5);
         QCOMPARE(clusters.at(1).centroid, qRgb(20, 200, 20));
+    }
+
+    // Close blues whose merge weighs more than 1 (the later cluster holds
+    // more of the image): the merged colour must stay a blue, not turn green
+    // from a green channel pushed below 0.
+    void blueImageStaysBlue()
+    {
+        // Two clusters remain, merged at a weight of 2: the red channel works
+        // out below 0, which kept as its low eight bits gave a pink, (249, 39, 87).
+        QImage image(3, 1, QImage::Format_ARGB32);
+        image.setPixelColor(0, 0, QColor(0x63, 0x4b, 0xcf));
+        image.setPixelColor(1, 0, QColor(0x15, 0x1d, 0x8e));
+        image.setPixelColor(2, 0, QColor(0x24, 0x49, 0x70));
+        const auto isBlue = [](const QColor &color) {
+            return color.hsvHue() >= 200 && color.hsvHue() <= 260;
+        };
+
+        const ImageData data = PaletteGenerator::generate(image);
+        QVERIFY(!data.palette.isEmpty());
+        for (const PaletteSwatch &swatch : data.palette) {
+            QVERIFY2(isBlue(swatch.color()), qPrintable(swatch.color().name()));
+        }
+        QCOMPARE(data.palette.constFirst().color(), QColor(0, 39, 87));
+
+        // The same through the QML type, after the theme has adjusted it.
+        auto colors = create();
+        QVERIFY(colors);
+        QVERIFY(analyse(colors.get(), QVariant::fromValue(image)));
+        QCOMPARE(colors->palette(), data.palette);
+        QVERIFY2(isBlue(colors->dominant()), qPrintable(colors->dominant().name()));
     }
 
     // Equal keys keep their order, so results do not depend on the sort.

@@ -1,0 +1,1042 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.halvex.torvane
+import org.halvex.torvane.platform
+import org.halvex.torvane.layouts
+
+/*!
+ * The application's row of pages: pages are pushed, popped, inserted and
+ * replaced, and shown as the columns of a ColumnView, several side by side once
+ * the row is wide enough. Above the row sits a stack of full-size layers whose
+ * first item is the row itself; the global header and footer of the top layer
+ * show in two stacks at the row's edges.
+ */
+T.Control {
+    id: root
+
+    //! Number of pages in the row.
+    readonly property int depth: columnView.count
+    //! The last page, null on an empty row.
+    readonly property Item lastItem: items.length > 0 ? items[items.length - 1] : null
+    readonly property Item currentItem: columnView.currentItem
+    //! Writing it makes that page current and scrolls to it.
+    property alias currentIndex: columnView.currentIndex
+    //! Whenever it changes to a true value, the row is cleared and the value pushed.
+    property var initialPage
+    readonly property alias columnView: columnView
+    //! The pages, in order.
+    readonly property alias items: columnView.contentChildren
+    readonly property alias visibleItems: columnView.visibleItems
+    readonly property alias leadingVisibleItem: columnView.leadingVisibleItem
+    readonly property alias trailingVisibleItem: columnView.trailingVisibleItem
+    property int defaultColumnWidth: Math.round(Units.gridUnit * 20)
+    //! Whether pages can be swiped.
+    property alias interactive: columnView.interactive
+    //! Several pages show side by side.
+    readonly property bool wideMode: width >= defaultColumnWidth * 2 && depth >= 2
+    property alias separatorVisible: columnView.separatorVisible
+    readonly property alias globalToolBar: globalToolBar
+    //! A drawer whose content docks beside the pages while it is not modal.
+    property T.Drawer leftSidebar
+    //! The stack of full-size layers; its first item is the row of pages.
+    readonly property alias layers: layersStack
+    //! Pages hidden at the end of the row are popped as the view settles.
+    property bool popHiddenPages: false
+
+    signal pageInserted(int position, Item page)
+    signal pagePushed(Item page)
+    signal pageRemoved(Item page)
+
+    contentItem: columnView
+    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+
+    // Key events that reach the row go to the current page first.
+    Keys.forwardTo: currentItem ? [currentItem] : []
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_Back) {
+            goBack(event);
+        }
+    }
+
+    //! Pushes a page (or an array of pages) after the current page, dropping
+    //! every page after it, and makes the last pushed page current.
+    function push(page, properties) {
+        if (!pagesLogic.verifyPages(page, properties)) {
+            console.warn("Pushed pages do not conform to the rules. Please check the documentation.");
+            console.trace();
+            return null;
+        }
+        const inserted = pagesLogic.insertPages(currentIndex + 1, page, properties);
+        currentIndex = depth - 1;
+        return inserted;
+    }
+
+    //! Inserts a page (or an array of pages) at position, dropping every page
+    //! from that position on.
+    function insertPage(position, page, properties) {
+        if (!pagesLogic.verifyPages(page, properties)) {
+            console.warn("Inserted pages do not conform to the rules. Please check the documentation.");
+            console.trace();
+            return null;
+        }
+        if (position < 0 || position > depth) {
+            console.warn("You are trying to insert a page to an out-of-bounds position. Position will be adjusted accordingly.");
+            console.trace();
+            position = Math.max(0, Math.min(depth, position));
+        }
+        return pagesLogic.insertPages(position, page, properties);
+    }
+
+    function movePage(fromPos, toPos) {
+        columnView.moveItem(fromPos, toPos);
+    }
+
+    //! Removes a page, given as an item or an index.
+    function removePage(page) {
+        if (depth === 0) {
+            return null;
+        }
+        return columnView.removeItem(page);
+    }
+
+    //! Without an argument the last page goes; with a page or an index, pages
+    //! go from the end until that one is the last.
+    function pop(page) {
+        return columnView.pop(page);
+    }
+
+    //! Replaces the current page (dropping the pages after it) with a page,
+    //! or with the pages of an array, the first of which takes its place.
+    function replace(page, properties) {
+        if (!pagesLogic.verifyPages(page, properties)) {
+            console.warn("Specified pages do not conform to the rules. Please check the documentation.");
+            console.trace();
+            return null;
+        }
+        if (currentIndex >= 0) {
+            columnView.pop(currentIndex);
+        } else {
+            console.warn("There's no page to replace");
+        }
+
+        const pages = Array.isArray(page) ? page : [page];
+        const propertiesOf = index => {
+            if (Array.isArray(properties)) {
+                return properties[index];
+            }
+            return index <= 1 ? properties : undefined;
+        };
+
+        let last = null;
+        const replacing = pagesLogic.initPage(pages[0], propertiesOf(0));
+        if (replacing) {
+            if (depth > 0) {
+                columnView.replaceItem(depth - 1, replacing);
+            } else {
+                console.log("Calling replace on empty PageRow", replacing);
+                columnView.addItem(replacing);
+            }
+            pagePushed(replacing);
+            last = replacing;
+        }
+        for (let i = 1; i < pages.length; ++i) {
+            const extra = pagesLogic.initPage(pages[i], propertiesOf(i));
+            if (!extra) {
+                continue;
+            }
+            columnView.addItem(extra);
+            pagePushed(extra);
+            last = extra;
+        }
+        currentIndex = depth - 1;
+        return last;
+    }
+
+    function clear() {
+        columnView.clear();
+    }
+
+    function get(idx) {
+        if (idx < 0 || idx >= items.length) {
+            return undefined;
+        }
+        return items[idx];
+    }
+
+    function flickBack() {
+        if (depth > 1) {
+            currentIndex = Math.max(0, currentIndex - 1);
+        }
+    }
+
+    //! Offers a back event to the top layer and to the current page; unless one
+    //! of them accepts it, pops the top layer or moves to the previous page.
+    //! event, when given, is accepted when navigation took place.
+    function goBack(event = null) {
+        const backEvent = {accepted: false};
+
+        const layer = layersStack.currentItem;
+        if (layer && typeof layer.backRequested === "function") {
+            try {
+                layer.backRequested(backEvent);
+            } catch (error) {
+                // A failing handler does not stop the navigation.
+            }
+        }
+        if (!backEvent.accepted && layersStack.depth > 1) {
+            layersStack.pop();
+            if (event) {
+                event.accepted = true;
+            }
+            return;
+        }
+
+        if (currentIndex >= 1) {
+            const page = currentItem;
+            if (page && typeof page.backRequested === "function") {
+                try {
+                    page.backRequested(backEvent);
+                } catch (error) {
+                    // As above.
+                }
+            }
+            if (!backEvent.accepted && depth > 1) {
+                currentIndex = Math.max(0, currentIndex - 1);
+                if (event) {
+                    event.accepted = true;
+                }
+            }
+        }
+    }
+
+    function goForward() {
+        currentIndex = Math.min(depth - 1, currentIndex + 1);
+    }
+
+    //! Shows page as a dialog on wide phones, as a layer on narrow phones and in
+    //! a modal window of its own on the desktop. The returned page gains
+    //! closeDialog(), which closes it whichever way it is shown.
+    function pushDialogLayer(page, properties = {}, windowProperties = {}) {
+        return dialogLayers.show(page, properties, windowProperties);
+    }
+
+    onInitialPageChanged: {
+        // A value given in the declaration is pushed once, at completion.
+        if (pagesLogic.completed) {
+            pagesLogic.pushInitialPage();
+        }
+    }
+
+    Component.onCompleted: {
+        pagesLogic.completed = true;
+        pagesLogic.pushInitialPage();
+        // The control sizes its content item when it gets it; the layout then
+        // places the column view beside the sidebar again.
+        pagesLogic.layoutSettled = true;
+    }
+
+    PageRowGlobalToolBarStyleGroup {
+        id: globalToolBar
+
+        readonly property int leftReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.leftReservedSpace : 0
+        readonly property int rightReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.rightReservedSpace : 0
+        readonly property int height: globalToolBarUI.height
+        readonly property Item leftHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.leftHandleAnchor : null
+        readonly property Item rightHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.rightHandleAnchor : null
+    }
+
+    // The global header of the top layer.
+    QQC2.StackView {
+        id: layerToolbarStack
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+        }
+        z: 100
+        height: currentItem ? currentItem.implicitHeight : 0
+        initialItem: emptyToolbar
+
+        pushEnter: FadeIn {}
+        pushExit: FadeOut {}
+        popEnter: FadeIn {}
+        popExit: FadeOut {}
+        replaceEnter: FadeIn {}
+        replaceExit: FadeOut {}
+    }
+
+    // The global footer of the top layer.
+    QQC2.StackView {
+        id: layerFooterStack
+
+        anchors {
+            bottom: parent.bottom
+            left: parent.left
+            right: parent.right
+        }
+        z: 100
+        height: currentItem ? currentItem.implicitHeight : 0
+        initialItem: emptyToolbar
+
+        pushEnter: FadeIn {}
+        pushExit: FadeOut {}
+        popEnter: FadeIn {}
+        popExit: FadeOut {}
+        replaceEnter: FadeIn {}
+        replaceExit: FadeOut {}
+    }
+
+    component FadeIn: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Units.longDuration
+            easing.type: Easing.InOutCubic
+        }
+    }
+    component FadeOut: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Units.longDuration
+            easing.type: Easing.InOutCubic
+        }
+    }
+
+    Component {
+        id: emptyToolbar
+        Item {
+            implicitHeight: 0
+        }
+    }
+
+    QQC2.StackView {
+        id: layersStack
+
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: layerToolbarStack.bottom
+            bottom: layerFooterStack.top
+        }
+        z: 99
+        initialItem: columnViewLayout
+
+        //! Pops every layer above the base layer, each with its transition.
+        function clear() {
+            // The depth read once: it falls with every pop.
+            const count = depth - 1;
+            for (let i = 0; i < count; ++i) {
+                pop();
+            }
+        }
+
+        onDepthChanged: {
+            pagesLogic.mirrorLayerGlobals();
+            dialogLayers.forgetRemovedLayers();
+        }
+        onCurrentItemChanged: pagesLogic.mirrorLayerGlobals()
+
+        popEnter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+        }
+        popExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+            NumberAnimation {
+                property: "y"
+                from: 0
+                to: layersStack.height / 2
+                duration: Units.longDuration
+                easing.type: Easing.InCubic
+            }
+        }
+        pushEnter: Transition {
+            // A property animation: an animator would show the item for an
+            // instant before the fade starts.
+            PropertyAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+            NumberAnimation {
+                property: "y"
+                from: layersStack.height / 2
+                to: 0
+                duration: Units.longDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        pushExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+        }
+        replaceEnter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+            NumberAnimation {
+                property: "y"
+                from: layersStack.height / 2
+                to: 0
+                duration: Units.longDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        replaceExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: Units.longDuration
+                easing.type: Easing.InCubic
+            }
+            NumberAnimation {
+                property: "y"
+                from: 0
+                to: -layersStack.height / 2
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+        }
+    }
+
+    // The global toolbar strip, loaded at once so that its first height is known.
+    Loader {
+        id: globalToolBarUI
+
+        property T.Control pageRow: root
+
+        readonly property Item leadingPage: root.leadingVisibleItem
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+        }
+        z: 100
+        asynchronous: false
+        active: (!leadingPage || leadingPage.globalToolBarStyle !== ApplicationHeaderStyle.None)
+                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None
+                    || (!!leadingPage && leadingPage.globalToolBarStyle === ApplicationHeaderStyle.ToolBar))
+        visible: active
+        height: active && item ? item.implicitHeight : 0
+        source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
+    }
+
+    QtObject {
+        id: pagesLogic
+
+        //! Components made from URLs, by URL text; kept while the row exists.
+        readonly property var componentCache: ({})
+        property Component __mobileDialogLayerComponent
+        property bool completed: false
+        property bool layoutSettled: false
+
+        //! Pops the pages after the current one that the view no longer shows.
+        function popHiddenPages() {
+            if (!root.popHiddenPages) {
+                return;
+            }
+            while (root.lastItem && columnView.trailingVisibleItem && root.lastItem !== columnView.trailingVisibleItem
+                   && root.depth - 1 > root.currentIndex) {
+                if (!columnView.pop()) {
+                    break;
+                }
+            }
+        }
+
+        function pushInitialPage() {
+            if (!root.initialPage) {
+                return;
+            }
+            root.clear();
+            root.push(root.initialPage);
+        }
+
+        function isValidPage(page) {
+            if (page === null || page === undefined) {
+                return false;
+            }
+            if (page instanceof T.Page) {
+                if (columnView.containsItem(page)) {
+                    console.log("Page " + page + " is already in the PageRow");
+                    return false;
+                }
+                return true;
+            }
+            if (typeof page === "string") {
+                return true;
+            }
+            return typeof page === "object" && typeof page.toString === "function"
+                    && typeof page.toString() === "string";
+        }
+
+        function verifyPages(pages, properties) {
+            const isArray = Array.isArray(pages);
+            if (isArray) {
+                if (pages.length === 0) {
+                    return false;
+                }
+                for (let i = 0; i < pages.length; ++i) {
+                    if (!isValidPage(pages[i])) {
+                        return false;
+                    }
+                }
+            } else if (!isValidPage(pages)) {
+                return false;
+            }
+
+            if (!properties) {
+                return true;
+            }
+            if (Array.isArray(properties)) {
+                if (properties.length === 0) {
+                    return false;
+                }
+                if (isArray && properties.length !== pages.length) {
+                    return false;
+                }
+                for (let i = 0; i < properties.length; ++i) {
+                    if (!properties[i] || typeof properties[i] !== "object") {
+                        return false;
+                    }
+                }
+                return true;
+            }
+            return typeof properties === "object";
+        }
+
+        function componentFor(page) {
+            if (typeof page.createObject === "function") {
+                return page;
+            }
+            let key;
+            if (typeof page === "string") {
+                key = page;
+            } else if (!(page instanceof Item) && typeof page.toString === "function") {
+                key = page.toString();
+            } else {
+                return null;
+            }
+            let component = componentCache[key];
+            if (!component) {
+                // Relative URLs resolve against this file.
+                component = Qt.createComponent(Qt.resolvedUrl(key));
+                componentCache[key] = component;
+            }
+            return component;
+        }
+
+        //! Makes the page object of page; null while its component cannot
+        //! create it yet.
+        function initPage(page, properties) {
+            const component = componentFor(page);
+            if (component) {
+                if (component.status === Component.Error) {
+                    throw new Error("Error while loading page: " + component.errorString());
+                }
+                return component.createObject(pagesLogic, properties || {});
+            }
+            if (properties) {
+                for (const name in properties) {
+                    if (Object.prototype.hasOwnProperty.call(properties, name)) {
+                        page[name] = properties[name];
+                    }
+                }
+            }
+            return page;
+        }
+
+        //! Drops every page from position on, then inserts the pages there.
+        //! Returns the last inserted page.
+        function insertPages(position, page, properties) {
+            columnView.pop(position - 1);
+
+            const pages = Array.isArray(page) ? page : [page];
+            const last = pages.length - 1;
+            const propertiesOf = index => {
+                if (Array.isArray(properties)) {
+                    if (index === last) {
+                        return properties[properties.length - 1];
+                    }
+                    return properties[index];
+                }
+                return index === last || index === 0 ? properties : undefined;
+            };
+
+            for (let i = 0; i < last; ++i) {
+                const extra = initPage(pages[i], propertiesOf(i));
+                if (extra) {
+                    columnView.insertItem(position, extra);
+                    ++position;
+                }
+            }
+            const main = initPage(pages[last], propertiesOf(last));
+            if (!main) {
+                return null;
+            }
+            columnView.insertItem(position, main);
+            root.pagePushed(main);
+            return main;
+        }
+
+        function globalsOf(item) {
+            if (!item) {
+                return {header: null, footer: null};
+            }
+            const attached = item.ColumnView;
+            return {header: attached ? attached.globalHeader : null, footer: attached ? attached.globalFooter : null};
+        }
+
+        function mirrorStack(stack, kind) {
+            const layerDepth = layersStack.depth;
+            while (stack.depth > layerDepth) {
+                stack.pop();
+            }
+            for (let i = stack.depth; i < layerDepth; ++i) {
+                const global = globalsOf(layersStack.get(i, QQC2.StackView.DontLoad))[kind];
+                stack.push(global || emptyToolbar);
+            }
+            const top = layersStack.get(layerDepth - 1, QQC2.StackView.DontLoad);
+            const wanted = globalsOf(top)[kind];
+            if (!wanted || stack.currentItem !== wanted) {
+                stack.replace(wanted || emptyToolbar);
+            }
+            if (stack.currentItem) {
+                stack.currentItem.opacity = 1;
+            }
+        }
+
+        //! The header and footer stacks hold one entry per layer, the top one
+        //! being the top layer's global header or footer.
+        function mirrorLayerGlobals() {
+            if (layersStack.depth < 1) {
+                return;
+            }
+            mirrorStack(layerToolbarStack, "header");
+            mirrorStack(layerFooterStack, "footer");
+        }
+    }
+
+    QtObject {
+        id: dialogLayers
+
+        // What each shown page's closeDialog() closes now, by page: the same
+        // item can be shown again once closed, but its closeDialog is fixed.
+        readonly property var closers: new Map()
+
+        function show(page, properties, windowProperties) {
+            if (Array.isArray(page) || Array.isArray(properties) || !pagesLogic.verifyPages(page, properties)) {
+                console.warn("Page pushed as a dialog or layer does not conform to the rules. Please check the documentation.");
+                console.trace();
+                return null;
+            }
+            properties = properties || {};
+            windowProperties = windowProperties || {};
+
+            let shown = null;
+            if (Settings.isMobile && root.Window.width > Units.gridUnit * 40) {
+                shown = showDialog(page, properties);
+            } else if (Settings.isMobile) {
+                shown = showLayer(page, properties);
+            } else {
+                shown = showWindow(page, properties, windowProperties);
+            }
+            if (!shown) {
+                return null;
+            }
+            if (typeof shown.closeDialog !== "function") {
+                // Fixed on the item's script object: defining it twice throws.
+                Object.defineProperty(shown, "closeDialog", {
+                    value: () => {
+                        const entry = closers.get(shown);
+                        if (entry) {
+                            entry.close();
+                        }
+                    }
+                });
+                shown.Keys.escapePressed.connect(shown.closeDialog);
+            }
+            return shown;
+        }
+
+        function layerIndex(item) {
+            for (let i = layersStack.depth - 1; i > 0; --i) {
+                if (layersStack.get(i, QQC2.StackView.DontLoad) === item) {
+                    return i;
+                }
+            }
+            return -1;
+        }
+
+        //! Forgets the pages shown as layers that have left the layers.
+        function forgetRemovedLayers() {
+            for (const [item, entry] of closers) {
+                if (entry.layer && (!item || layerIndex(item) < 0)) {
+                    closers.delete(item);
+                }
+            }
+        }
+
+        // A wide phone: a dialog over the window.
+        function showDialog(page, properties) {
+            if (!pagesLogic.__mobileDialogLayerComponent) {
+                pagesLogic.__mobileDialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("private/MobileDialogLayer.qml"));
+            }
+            const layerComponent = pagesLogic.__mobileDialogLayerComponent;
+            if (layerComponent.status === Component.Error) {
+                throw new Error("Error while loading page: " + layerComponent.errorString());
+            }
+            const window = root.Window;
+            const dialog = layerComponent.createObject(T.Overlay.overlay, {
+                width: Qt.binding(() => window.width - Units.gridUnit * 5),
+                height: Qt.binding(() => window.height - Units.gridUnit * 5),
+                x: Units.gridUnit * 2.5,
+                y: Units.gridUnit * 2.5
+            });
+            if (!dialog) {
+                return null;
+            }
+            const holder = dialog.contentItem;
+            let item = null;
+            let originalParent = null;
+            try {
+                if (page instanceof Item) {
+                    item = page;
+                    originalParent = page.parent;
+                } else {
+                    // A URL is compiled for this dialog alone; a component is the caller's.
+                    const own = typeof page.createObject !== "function";
+                    const component = own ? Qt.createComponent(Qt.resolvedUrl(typeof page === "string" ? page : page.toString())) : page;
+                    if (component.status === Component.Error) {
+                        const error = component.errorString();
+                        if (own) {
+                            component.destroy();
+                        }
+                        throw new Error("Error while loading page: " + error);
+                    }
+                    item = component.createObject(holder, properties);
+                    if (own) {
+                        component.destroy();
+                    }
+                }
+            } finally {
+                if (!item) {
+                    dialog.destroy();
+                }
+            }
+            if (!item) {
+                return null;
+            }
+            holder.contentItem = item;
+            dialog.title = Qt.binding(() => item.title || "");
+            if (item.globalToolBar && item.globalToolBar.style !== undefined) {
+                // A page row in a dialog has no global toolbar of its own.
+                item.globalToolBar.style = ApplicationHeaderStyle.None;
+            }
+
+            const created = item !== page;
+            closers.set(item, {layer: false, close: () => dialog.close()});
+            dialog.closed.connect(() => {
+                closers.delete(item);
+                if (!created) {
+                    // The caller's item goes back where it was.
+                    holder.contentItem = null;
+                    item.parent = originalParent;
+                    item.visible = true;
+                }
+                dialog.destroy();
+            });
+            dialog.open();
+            return item;
+        }
+
+        // A narrow phone: a layer over the row.
+        function showLayer(page, properties) {
+            const item = layersStack.push(page, properties);
+            if (!item) {
+                return null;
+            }
+            closers.set(item, {
+                layer: true,
+                close: () => {
+                    // Its own layer goes, with those above; once gone, nothing.
+                    const index = layerIndex(item);
+                    if (index > 0) {
+                        layersStack.pop(layersStack.get(index - 1, QQC2.StackView.DontLoad));
+                    }
+                }
+            });
+            return item;
+        }
+
+        // The desktop: a modal window of its own.
+        function showWindow(page, properties, windowProperties) {
+            const completed = Object.assign({}, windowProperties);
+            const defaults = {
+                modality: Qt.WindowModal,
+                height: Units.gridUnit * 30,
+                width: Units.gridUnit * 50,
+                minimumWidth: Units.gridUnit * 20,
+                minimumHeight: Units.gridUnit * 15,
+                flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
+            };
+            for (const key in defaults) {
+                if (!(key in completed)) {
+                    completed[key] = defaults[key];
+                }
+            }
+            const windowComponent = Qt.createComponent(Qt.resolvedUrl("./ApplicationWindow.qml"));
+            const window = windowComponent.createObject(root, completed);
+            windowComponent.destroy();
+            if (!window) {
+                return null;
+            }
+            let item = null;
+            try {
+                item = window.pageStack.push(page, properties);
+            } finally {
+                if (!item) {
+                    window.destroy();
+                }
+            }
+            if (!item) {
+                return null;
+            }
+            closers.set(item, {layer: false, close: () => window.close()});
+            window.closing.connect(() => {
+                closers.delete(item);
+                // Removing the pages hands a caller's item back and deletes
+                // those the row made; then the window goes too.
+                window.pageStack.clear();
+                window.destroy();
+            });
+            return item;
+        }
+    }
+
+    // Layer 0: the sidebar and the pages.
+    RowLayout {
+        id: columnViewLayout
+
+        readonly property alias columnView: columnView
+
+        // Sized by bindings, not anchors: the stack moves its items in transitions.
+        // The negative offset keeps the row's top at the page row's top.
+        y: -layersStack.y
+        width: layersStack.width
+        height: layersStack.height + layersStack.y
+        spacing: 1
+
+        QQC2.Control {
+            id: sidebarControl
+
+            Layout.fillHeight: true
+            visible: sidebarLogic.docked
+            leftPadding: root.leftSidebar ? root.leftSidebar.leftPadding : 0
+            topPadding: root.leftSidebar ? root.leftSidebar.topPadding : 0
+            rightPadding: root.leftSidebar ? root.leftSidebar.rightPadding : 0
+            bottomPadding: root.leftSidebar ? root.leftSidebar.bottomPadding : 0
+        }
+
+        ColumnView {
+            id: columnView
+
+            readonly property Item __pageRow: root
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // The row sizes its content item on every resize; a bound maximum
+            // makes the layout place the column view again afterwards.
+            Layout.maximumWidth: pagesLogic.layoutSettled ? root.width : root.width + 1
+
+            columnWidth: root.defaultColumnWidth
+            columnResizeMode: root.wideMode ? ColumnView.FixedColumns : ColumnView.SingleColumn
+            acceptsMouse: Settings.isMobile
+            topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0
+
+            onItemInserted: (position, item) => root.pageInserted(position, item)
+            onItemRemoved: item => root.pageRemoved(item)
+            // Checked once the operation that changed the visible items is
+            // over: a page just pushed is not visible yet, but it is current.
+            onVisibleItemsChanged: {
+                if (root.popHiddenPages) {
+                    Qt.callLater(pagesLogic.popHiddenPages);
+                }
+            }
+        }
+    }
+
+    // Shows where the row is scrolled to, for a moment after each move.
+    Rectangle {
+        id: scrollIndicator
+
+        //! Width W × W / C and x (W − width) × X / (C − W), with W the view's
+        //! width, C its content width and X its content x. Without more
+        //! content than view there is nothing to show, nor to divide by.
+        function place() {
+            const viewWidth = columnView.width;
+            const contentWidth = columnView.contentWidth;
+            if (contentWidth <= viewWidth) {
+                visible = false;
+                width = 0;
+                x = 0;
+                return;
+            }
+            width = viewWidth * viewWidth / contentWidth;
+            x = (viewWidth - width) * columnView.contentX / (contentWidth - viewWidth);
+            visible = true;
+        }
+
+        anchors.bottom: parent.bottom
+        height: Units.smallSpacing
+        color: Theme.textColor
+        visible: false
+        width: 0
+        opacity: 0
+
+        onXChanged: {
+            opacity = 0.3;
+            scrollIndicatorTimer.restart();
+        }
+
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Units.longDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        Timer {
+            id: scrollIndicatorTimer
+            interval: Units.longDuration * 4
+            onTriggered: scrollIndicator.opacity = 0
+        }
+
+        Connections {
+            target: columnView
+            function onContentXChanged() {
+                scrollIndicator.place();
+            }
+            function onContentWidthChanged() {
+                scrollIndicator.place();
+            }
+            function onWidthChanged() {
+                scrollIndicator.place();
+            }
+        }
+    }
+
+    // Moves the sidebar drawer's content between the drawer and the row.
+    Connections {
+        id: modalConnection
+        target: root.leftSidebar
+        function onModalChanged() {
+            sidebarLogic.sync();
+        }
+    }
+
+    QtObject {
+        id: sidebarLogic
+
+        // The drawer whose content sits in the sidebar control; reads null
+        // once that drawer is destroyed.
+        property var dockedDrawer: null
+        // Kept apart from the control's content item, which a destroyed
+        // drawer takes along without any change signal.
+        property bool docked: false
+
+        function undock() {
+            const drawer = dockedDrawer;
+            const content = sidebarControl.contentItem;
+            const background = sidebarControl.background;
+            sidebarControl.contentItem = null;
+            sidebarControl.background = null;
+            dockedDrawer = null;
+            docked = false;
+            if (!drawer) {
+                // The drawer is gone; whatever of its content outlived it stays out.
+                return;
+            }
+            drawer.contentItem = content;
+            drawer.background = background;
+            if (content) {
+                content.visible = true;
+            }
+            if (background) {
+                background.visible = true;
+            }
+        }
+
+        function dock(drawer) {
+            const content = drawer.contentItem;
+            const background = drawer.background;
+            drawer.contentItem = null;
+            drawer.background = null;
+            sidebarControl.contentItem = content;
+            sidebarControl.background = background;
+            if (content) {
+                content.visible = true;
+            }
+            if (background) {
+                background.visible = true;
+            }
+            dockedDrawer = drawer;
+            docked = true;
+        }
+
+        function sync() {
+            const drawer = root.leftSidebar;
+            const wanted = drawer && !drawer.modal ? drawer : null;
+            // A drawer replaced, cleared, turned modal or destroyed while docked
+            // gets its content back first.
+            if (docked && (!dockedDrawer || dockedDrawer !== wanted)) {
+                undock();
+            }
+            if (wanted && !docked) {
+                dock(wanted);
+            }
+        }
+    }
+
+    onLeftSidebarChanged: sidebarLogic.sync()
+
+    Shortcut {
+        sequences: [StandardKey.Back]
+        onActivated: root.goBack()
+    }
+    Shortcut {
+        sequences: [StandardKey.Forward]
+        onActivated: root.goForward()
+    }
+}

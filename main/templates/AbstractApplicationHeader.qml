@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as QQC2
+import org.halvex.torvane
+import org.halvex.torvane.templates as TorvaneTemplates
+
+/*!
+ * The behaviour of every application header: a bar that shrinks and grows while
+ * the user drags the current page with a finger, follows the window controls and
+ * the current page, and shares one height with every other header alive.
+ *
+ * Whatever is declared inside a header goes into its content item, centred
+ * vertically.
+ */
+Item {
+    id: root
+
+    //! Height the header settles to when it hides on scrolling; 0 hides it completely.
+    property int minimumHeight: 0
+    //! Normal height: the tallest content plus the vertical paddings.
+    property int preferredHeight: {
+        let tallest = 0;
+        const children = mainItem.children;
+        for (let i = 0; i < children.length; ++i) {
+            tallest = Math.max(tallest, children[i].implicitHeight);
+        }
+        return Math.trunc(tallest + topPadding + bottomPadding);
+    }
+    property int maximumHeight: Units.gridUnit * 3
+    //! ToolBar.Footer makes the header slide downwards.
+    property int position: QQC2.ToolBar.Header
+
+    //! The page row whose current page drives the header.
+    property Item pageRow: __appWindow && __appWindow.pageStack && __appWindow.pageStack.globalToolBar !== undefined
+                           ? __appWindow.pageStack : null
+    //! The page whose scrolling drives the header.
+    property Item page: pageRow && pageRow.currentItem instanceof QQC2.Page ? pageRow.currentItem : null
+
+    default property alias contentItem: mainItem.data
+    //! Bottom of the visible part of the bar, in the header's coordinates.
+    readonly property int paintedHeight: headerItem.y + headerItem.height - 1
+
+    property int leftPadding: 0
+    property int topPadding: 0
+    property int rightPadding: 0
+    property int bottomPadding: 0
+
+    property bool separatorVisible: true
+    property bool hideWhenTouchScrolling: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar.hideWhenTouchScrolling : false
+    property Item background
+
+    property QtObject __appWindow: typeof applicationWindow === "function" ? applicationWindow() : null
+
+    // Where the window's controls are hidden the header stays collapsed,
+    // whatever else asks it to come back.
+    readonly property bool __controlsHidden: !!__appWindow && __appWindow.controlsVisible === false
+
+    function __animateTo(target: real) {
+        heightAnim.from = root.implicitHeight;
+        heightAnim.to = target;
+        heightAnim.restart();
+    }
+
+    z: 90
+    implicitHeight: preferredHeight
+    height: Layout.preferredHeight
+    opacity: height > 0 ? 1 : 0
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+    Theme.inherit: true
+
+    onMinimumHeightChanged: implicitHeight = __controlsHidden ? 0 : preferredHeight
+    onPreferredHeightChanged: implicitHeight = __controlsHidden ? 0 : preferredHeight
+
+    onBackgroundChanged: {
+        if (!background) {
+            return;
+        }
+        background.z = -1;
+        background.parent = headerItem;
+        background.anchors.fill = headerItem;
+    }
+
+    Component.onCompleted: TorvaneTemplates.AppHeaderSizeGroup.items.push(root)
+
+    Connections {
+        target: root.__appWindow
+        ignoreUnknownSignals: true
+        function onControlsVisibleChanged() {
+            root.__animateTo(root.__appWindow.controlsVisible ? root.preferredHeight : 0);
+        }
+    }
+
+    Connections {
+        target: root.page ? root.page.ColumnView : null
+        function onScrollIntention(event) {
+            headerItem.scrollIntentHandler(event);
+        }
+    }
+
+    Connections {
+        target: root.page && root.page.globalToolBarItem ? root.page.globalToolBarItem : null
+        enabled: target !== null
+        function onImplicitHeightChanged() {
+            if (!root.__controlsHidden) {
+                root.implicitHeight = root.page.globalToolBarItem.implicitHeight;
+            }
+        }
+    }
+
+    Connections {
+        target: root.pageRow
+        ignoreUnknownSignals: true
+        function onCurrentItemChanged() {
+            if (root.page) {
+                root.__animateTo(root.__controlsHidden ? 0 : root.preferredHeight);
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: heightAnim
+        objectName: "heightAnim"
+        target: root
+        property: "implicitHeight"
+        duration: Units.longDuration
+        easing.type: Easing.InOutQuad
+    }
+
+    Item {
+        id: headerItem
+
+        // On mobile the bar keeps its full height and slides out past the
+        // opposite edge as the header shrinks; elsewhere it fills the header.
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: !Settings.isMobile || root.position === QQC2.ToolBar.Header ? parent.bottom : undefined
+            top: !Settings.isMobile || root.position === QQC2.ToolBar.Footer ? parent.top : undefined
+        }
+        height: Math.max(root.height, root.minimumHeight > 0 ? root.minimumHeight : root.preferredHeight)
+
+        function scrollIntentHandler(event) {
+            if (!root.hideWhenTouchScrolling) {
+                return;
+            }
+            if (root.pageRow && root.pageRow.globalToolBar
+                    && root.pageRow.globalToolBar.actualStyle !== ApplicationHeaderStyle.Breadcrumb) {
+                return;
+            }
+            const flickable = root.page ? root.page.flickable : null;
+            if (!flickable || (flickable.atYBeginning && flickable.atYEnd)) {
+                return;
+            }
+            root.implicitHeight = Math.max(0, Math.min(root.preferredHeight, root.implicitHeight + event.delta.y));
+            event.accepted = root.implicitHeight > 0 && root.implicitHeight < root.preferredHeight;
+            slideResetTimer.restart();
+            // A list laid out from the bottom scrolls the other way round.
+            if (flickable instanceof ListView && flickable.verticalLayoutDirection === ListView.BottomToTop) {
+                flickable.contentY -= event.delta.y;
+            }
+        }
+
+        Timer {
+            id: slideResetTimer
+            objectName: "slideResetTimer"
+            interval: 500
+            onTriggered: {
+                const wide = root.pageRow ? root.pageRow.wideMode
+                                          : (root.__appWindow ? !!root.__appWindow.wideScreen : false);
+                if (wide || !Settings.isMobile) {
+                    return;
+                }
+                const half = root.minimumHeight + (root.preferredHeight - root.minimumHeight) / 2;
+                root.__animateTo(root.height > half ? root.preferredHeight : root.minimumHeight);
+            }
+        }
+
+        Item {
+            id: mainItem
+
+            anchors {
+                fill: parent
+                topMargin: root.topPadding
+                leftMargin: root.leftPadding
+                rightMargin: root.rightPadding
+                bottomMargin: root.bottomPadding
+            }
+            clip: childrenRect.width > width
+
+            onChildrenChanged: {
+                for (let i = 0; i < children.length; ++i) {
+                    children[i].anchors.verticalCenter = verticalCenter;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick.Controls
+
+Page {
+    property string extra: "none"
+    title: "C"
+}

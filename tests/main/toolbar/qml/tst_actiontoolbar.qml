@@ -1,0 +1,463 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import QtTest
+import org.halvex.torvane
+
+// TestCase itself is invisible: what the tests show lives on the stage.
+Item {
+    id: stage
+
+    width: 640
+    height: 480
+
+    TestCase {
+        id: testCase
+
+        name: "ActionToolBar"
+        when: windowShown
+
+        // The buttons the bar shows for action (full or icon-only), null while none is.
+        function shownButton(bar, action) {
+            const children = bar.contentItem.children;
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i];
+                if (child.visible && child.action === action && child.ToolBarLayout.action === action) {
+                    return child;
+                }
+            }
+            return null;
+        }
+
+        function moreButton(bar) {
+            const children = bar.contentItem.children;
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i];
+                if (child.action && child.action.tooltip === "More Actions") {
+                    return child;
+                }
+            }
+            return null;
+        }
+
+        // The visible entries of an open menu, as their action texts (submenus by title).
+        function shownEntries(menu) {
+            const texts = [];
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i);
+                if (item && item.visible && item.height > 0) {
+                    texts.push(item.subMenu ? item.subMenu.title : (item.action ? item.action.text : item.toString()));
+                }
+            }
+            return texts;
+        }
+
+        // Waits until the bar has laid out every action it can show.
+        function settle(bar) {
+            tryVerify(() => moreButton(bar) !== null, 5000, "the more button is created");
+            waitForItemPolished(bar.contentItem);
+        }
+
+        // A popup takes input once the frame that shows it is out.
+        function waitOpened(menu) {
+            tryVerify(() => menu && menu.opened, 5000, "the menu opens");
+            waitForItemPolished(menu.contentItem);
+        }
+
+        function openOverflow(bar) {
+            const more = moreButton(bar);
+            verify(more.visible, "the bar has an overflow");
+            mouseClick(more);
+            tryVerify(() => more.menu !== null, 5000);
+            waitOpened(more.menu);
+            return more.menu;
+        }
+
+        Component {
+            id: barComponent
+
+            ActionToolBar {
+                width: 600
+                display: QQC2.Button.TextBesideIcon
+            }
+        }
+
+        Component {
+            id: actionComponent
+            Action {}
+        }
+
+        Component {
+            id: plainActionComponent
+            QQC2.Action {}
+        }
+
+        // The internal types, straight from the module's files.
+        readonly property Component actionsMenuComponent: Qt.createComponent("qrc:/qt/qml/org/halvex/torvane/private/ActionsMenu.qml")
+        readonly property Component toolButtonComponent: Qt.createComponent("qrc:/qt/qml/org/halvex/torvane/private/PrivateActionToolButton.qml")
+
+        property int menusMade: 0
+        property int menusDestroyed: 0
+
+        // A menu that counts how often it is made and destroyed.
+        Component {
+            id: countingMenu
+            QQC2.Menu {
+                property var actions
+                Component.onCompleted: ++testCase.menusMade
+                Component.onDestruction: ++testCase.menusDestroyed
+            }
+        }
+
+        Component {
+            id: plainMenuContent
+            QQC2.Label { text: "x" }
+        }
+
+        function makeActions(specs) {
+            const actions = [];
+            for (const spec of specs) {
+                actions.push(createTemporaryObject(spec.plain ? plainActionComponent : actionComponent, testCase, spec.props));
+            }
+            return actions;
+        }
+
+        function makeBar(actions, width) {
+            const bar = createTemporaryObject(barComponent, stage, { width: width });
+            verify(bar);
+            bar.actions = actions;
+            settle(bar);
+            return bar;
+        }
+
+        function test_overflowListsTheHiddenActions_data() {
+            return [
+                { tag: "wide", width: 620, overflow: false },
+                { tag: "narrow", width: 120, overflow: true },
+                { tag: "too narrow", width: 60, overflow: true }
+            ];
+        }
+
+        function test_overflowListsTheHiddenActions(data) {
+            const actions = makeActions([
+                { props: { text: "One" } },
+                { props: { text: "Two" } },
+                { props: { text: "Three", visible: false } },
+                { props: { text: "Four" } },
+                { plain: true, props: { text: "Five" } }
+            ]);
+            const visibleTexts = ["One", "Two", "Four", "Five"];
+            const bar = makeBar(actions, data.width);
+            const more = moreButton(bar);
+            tryCompare(more, "visible", data.overflow);
+            waitForItemPolished(bar.contentItem);
+            const shown = actions.filter(a => shownButton(bar, a)).map(a => a.text);
+            verify(!shownButton(bar, actions[2]), "an invisible action has no button");
+            if (!data.overflow) {
+                compare(shown, visibleTexts);
+                return;
+            }
+            verify(shown.length < visibleTexts.length);
+            // The menu holds exactly the others, in the bar's order.
+            const expected = visibleTexts.filter(t => shown.indexOf(t) < 0);
+            const menu = openOverflow(bar);
+            compare(shownEntries(menu), expected);
+            menu.dismiss();
+            tryVerify(() => !menu.visible);
+            compare(menu.count, 0, "the entries go when the menu closes");
+        }
+
+        function test_tooltips_data() {
+            return [
+                { tag: "icon only with tooltip", hint: DisplayHint.IconOnly, tooltip: "Tip", expected: "Tip" },
+                { tag: "icon only without tooltip", hint: DisplayHint.IconOnly, tooltip: "", expected: "Copy" },
+                { tag: "text with tooltip", hint: DisplayHint.NoPreference, tooltip: "Tip", expected: "Tip" },
+                { tag: "text without tooltip", hint: DisplayHint.NoPreference, tooltip: "", expected: "" }
+            ];
+        }
+
+        function test_tooltips(data) {
+            const actions = makeActions([{ props: { text: "Copy", tooltip: data.tooltip, displayHint: data.hint, "icon.name": "edit-copy" } }]);
+            const bar = makeBar(actions, 600);
+            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            const button = shownButton(bar, actions[0]);
+            compare(button.display === QQC2.Button.IconOnly, data.hint === DisplayHint.IconOnly);
+
+            mouseMove(button, button.width / 2, button.height / 2);
+            tryVerify(() => button.hovered);
+            compare(button.QQC2.ToolTip.text, data.expected);
+            if (data.expected.length > 0) {
+                tryVerify(() => button.QQC2.ToolTip.toolTip.visible && button.QQC2.ToolTip.toolTip.text === data.expected, 5000,
+                          "the tool tip shows while hovered");
+            } else {
+                verify(!button.QQC2.ToolTip.visible, "a text button asks for no tool tip");
+            }
+            mouseMove(stage, stage.width - 2, stage.height - 2);
+            tryVerify(() => !button.hovered);
+        }
+
+        Component {
+            id: displayComponentSource
+            QQC2.Label {
+                objectName: "custom"
+                text: "Custom entry"
+            }
+        }
+
+        function test_collapsedDisplayComponentOpensInTheMenu() {
+            const actions = makeActions([
+                { props: { text: "Custom", displayComponent: displayComponentSource, displayHint: DisplayHint.IconOnly, "icon.name": "edit-find" } }
+            ]);
+            const bar = makeBar(actions, 600);
+            // Full: the display component itself; icon only: a button opening a menu that holds it.
+            let iconButton = null;
+            tryVerify(() => {
+                const children = bar.contentItem.children;
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].ToolBarLayout.action === actions[0] && children[i].visible && children[i] instanceof T.ToolButton) {
+                        iconButton = children[i];
+                    }
+                }
+                return iconButton !== null;
+            }, 5000, "the action collapses to an icon button");
+            verify(iconButton.checkable);
+            mouseClick(iconButton);
+            tryVerify(() => iconButton.menu !== null, 5000);
+            waitOpened(iconButton.menu);
+            compare(iconButton.menu.count, 1);
+            const loader = iconButton.menu.itemAt(0);
+            verify(loader instanceof Loader);
+            tryCompare(loader, "status", Loader.Ready);
+            compare(loader.item.objectName, "custom");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !iconButton.menu.visible);
+            verify(!iconButton.checked);
+        }
+
+        function childMenuActions() {
+            return makeActions([
+                { props: { text: "Parent", "icon.name": "document-open" } },
+                { props: { text: "Child A" } },
+                { props: { text: "Child B" } }
+            ]);
+        }
+
+        function test_menuButtonOpensBelowAndCloses_data() {
+            return [
+                { tag: "Escape", close: "escape" },
+                { tag: "outside press", close: "outside" },
+                { tag: "second press", close: "button" }
+            ];
+        }
+
+        function test_menuButtonOpensBelowAndCloses(data) {
+            const actions = childMenuActions();
+            actions[0].children = [actions[1], actions[2]];
+            const bar = makeBar([actions[0]], 600);
+            bar.x = 20;
+            bar.y = 30;
+            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            const button = shownButton(bar, actions[0]);
+            verify(button.checkable, "a button with a menu is checkable");
+            tryVerify(() => button.menu !== null, 5000, "the menu is made in the background");
+            compare(button.menu.count, 0, "no entries while closed");
+
+            mouseClick(button);
+            verify(button.checked);
+            waitOpened(button.menu);
+            compare(shownEntries(button.menu), ["Child A", "Child B"]);
+            const buttonBottomLeft = button.mapToItem(null, 0, button.height);
+            const menuTopLeft = button.menu.contentItem.parent.mapToItem(null, 0, 0);
+            fuzzyCompare(menuTopLeft.x, buttonBottomLeft.x, 1);
+            fuzzyCompare(menuTopLeft.y, buttonBottomLeft.y, 1);
+
+            if (data.close === "escape") {
+                keyClick(Qt.Key_Escape);
+            } else if (data.close === "outside") {
+                mouseClick(stage, stage.width - 10, stage.height - 10);
+            } else {
+                mouseClick(button);
+            }
+            tryVerify(() => !button.menu.visible, 5000, "the menu closes");
+            verify(!button.checked, "and the button unchecks");
+
+            // It opens again afterwards.
+            mouseClick(button);
+            waitOpened(button.menu);
+            verify(button.checked);
+            button.menu.dismiss();
+            tryVerify(() => !button.checked);
+        }
+
+        function test_hideChildIndicator_data() {
+            return [
+                { tag: "arrow", hint: DisplayHint.NoPreference, arrow: true, role: Accessible.ButtonMenu },
+                { tag: "no arrow", hint: DisplayHint.HideChildIndicator, arrow: false, role: Accessible.Button }
+            ];
+        }
+
+        function test_hideChildIndicator(data) {
+            const actions = childMenuActions();
+            actions[0].displayHint = data.hint;
+            actions[0].children = [actions[1]];
+            const bar = makeBar([actions[0]], 600);
+            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            const button = shownButton(bar, actions[0]);
+            compare(button.showMenuArrow, data.arrow);
+            compare(button.Accessible.role, data.role);
+        }
+
+        function makeMenu(actions, withSubmenus) {
+            compare(actionsMenuComponent.status, Component.Ready, actionsMenuComponent.errorString());
+            const properties = { actions: actions };
+            if (withSubmenus) {
+                properties.submenuComponent = actionsMenuComponent;
+            }
+            const menu = createTemporaryObject(actionsMenuComponent, stage, properties);
+            verify(menu);
+            return menu;
+        }
+
+        function test_hiddenMenuItemHasNoHeight() {
+            const actions = makeActions([{ props: { text: "First" } }, { props: { text: "Second" } }]);
+            const menu = makeMenu(actions, false);
+            menu.open();
+            waitOpened(menu);
+            compare(menu.count, 2);
+            const item = menu.itemAt(1);
+            verify(item.height > 0);
+            actions[1].visible = false;
+            compare(item.visible, false);
+            compare(item.height, 0);
+            actions[1].visible = true;
+            compare(item.height, item.implicitHeight);
+        }
+
+        function test_submenus_data() {
+            return [
+                { tag: "without submenu component", submenus: false, entries: ["Before", "After"], submenu: -1 },
+                { tag: "with submenu component", submenus: true, entries: ["Before", "Parent", "After"], submenu: 1 }
+            ];
+        }
+
+        function test_submenus(data) {
+            const actions = makeActions([
+                { props: { text: "Before" } },
+                { props: { text: "Parent", "icon.name": "document-open" } },
+                { props: { text: "After" } },
+                { props: { text: "Child" } }
+            ]);
+            actions[1].children = [actions[3]];
+            const menu = makeMenu(actions.slice(0, 3), data.submenus);
+            menu.open();
+            waitOpened(menu);
+            compare(shownEntries(menu), data.entries);
+            if (data.submenu < 0) {
+                return;
+            }
+            const item = menu.itemAt(data.submenu);
+            const submenu = item.subMenu;
+            verify(submenu);
+            compare(submenu.parentAction, actions[1]);
+            compare(submenu.parentItem, item, "the submenu's item is the one at its action's place");
+            compare(item.icon.name, "document-open");
+            menu.dismiss();
+            tryVerify(() => !menu.visible);
+            compare(menu.count, 0);
+        }
+
+        function test_entriesFollowActionOrderWhenTheListChanges() {
+            const actions = makeActions([{ props: { text: "A" } }, { props: { text: "B" } }, { props: { text: "C" } }]);
+            const menu = makeMenu([actions[0], actions[2]], false);
+            menu.open();
+            waitOpened(menu);
+            compare(shownEntries(menu), ["A", "C"]);
+            menu.actions = [actions[0], actions[1], actions[2]];
+            tryCompare(menu, "count", 3);
+            compare(shownEntries(menu), ["A", "B", "C"]);
+        }
+
+        function test_plainActions() {
+            const actions = makeActions([{ plain: true, props: { text: "Plain" } }, { plain: true, props: { text: "Hidden" } }]);
+            let triggered = 0;
+            actions[0].triggered.connect(() => ++triggered);
+            const bar = makeBar([actions[0]], 600);
+            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            const button = shownButton(bar, actions[0]);
+            verify(!button.checkable, "no menu, not checkable");
+            compare(button.Accessible.role, Accessible.Button);
+            mouseClick(button);
+            compare(triggered, 1);
+            verify(button.menu === null);
+
+            const menu = makeMenu(actions, true);
+            menu.open();
+            waitOpened(menu);
+            compare(shownEntries(menu), ["Plain", "Hidden"]);
+            mouseClick(menu.itemAt(0));
+            compare(triggered, 2);
+            tryVerify(() => !menu.visible, 5000, "a triggered item closes the menu");
+        }
+
+        function makeButton(properties) {
+            compare(toolButtonComponent.status, Component.Ready, toolButtonComponent.errorString());
+            const button = createTemporaryObject(toolButtonComponent, stage, properties);
+            verify(button);
+            return button;
+        }
+
+        function init() {
+            menusMade = 0;
+            menusDestroyed = 0;
+        }
+
+        function test_oneMenuIncubationAtATime() {
+            const actions = childMenuActions();
+            actions[0].children = [actions[1]];
+            const button = makeButton({ action: actions[0], menuComponent: countingMenu });
+            verify(button.__menuIncubator !== null, "the menu is made in the background");
+            button.menuActions = [actions[1], actions[2]];
+            button.menuActions = [actions[2]];
+            tryVerify(() => button.menu !== null, 5000);
+            compare(menusMade, 1, "one menu for all the changes");
+            compare(button.menu.actions.length, 1);
+            compare(button.menu.actions[0], actions[2], "it gets the actions current when it is ready");
+            button.menuActions = [actions[1]];
+            compare(menusMade, 1);
+            compare(button.menu.actions[0], actions[1]);
+        }
+
+        function test_destroyedButtonDestroysItsMenu() {
+            const actions = childMenuActions();
+            actions[0].children = [actions[1]];
+            const button = toolButtonComponent.createObject(stage, { action: actions[0], menuComponent: countingMenu });
+            verify(button.__menuIncubator !== null, "the menu is made in the background");
+            button.destroy();
+            tryVerify(() => menusMade === 1 && menusDestroyed === 1, 5000, "what was made for the button goes with it");
+        }
+
+        function test_pressBeforeTheMenuExists_data() {
+            return [
+                { tag: "menu on its way", withMenu: true },
+                { tag: "no menu component", withMenu: false }
+            ];
+        }
+
+        function test_pressBeforeTheMenuExists(data) {
+            const actions = childMenuActions();
+            actions[0].children = [actions[1]];
+            const button = makeButton({ action: actions[0], menuComponent: data.withMenu ? countingMenu : null, width: 80, height: 30 });
+            verify(button.checkable);
+            mouseClick(button);
+            if (data.withMenu) {
+                tryVerify(() => button.menu !== null && button.menu.opened, 5000, "the press opens the menu once it is ready");
+                verify(button.checked);
+                button.menu.dismiss();
+                tryVerify(() => !button.checked);
+            } else {
+                verify(!button.checked, "never checked without a menu");
+                verify(button.menu === null);
+            }
+        }
+    }
+}
