@@ -718,7 +718,7 @@ T.Control {
                 throw new Error("Error while loading page: " + layerComponent.errorString());
             }
             const window = root.Window;
-            const dialog = layerComponent.createObject(T.Overlay.overlay, {
+            const dialog = layerComponent.createObject(columnViewLayout.windowOverlay, {
                 width: Qt.binding(() => window.width - Units.gridUnit * 5),
                 height: Qt.binding(() => window.height - Units.gridUnit * 5),
                 x: Units.gridUnit * 2.5,
@@ -758,6 +758,8 @@ T.Control {
             if (!item) {
                 return null;
             }
+            // A control keeps the parent of a content item that has one.
+            item.parent = holder;
             holder.contentItem = item;
             dialog.title = Qt.binding(() => item.title || "");
             if (item.globalToolBar && item.globalToolBar.style !== undefined) {
@@ -767,8 +769,10 @@ T.Control {
 
             const created = item !== page;
             closers.set(item, {layer: false, close: () => dialog.close()});
+            // Read now: the row may be gone by the time the dialog closes.
+            const table = closers;
             dialog.closed.connect(() => {
-                closers.delete(item);
+                table.delete(item);
                 if (!created) {
                     // The caller's item goes back where it was.
                     holder.contentItem = null;
@@ -783,6 +787,16 @@ T.Control {
 
         // A narrow phone: a layer over the row.
         function showLayer(page, properties) {
+            if (!(page instanceof Item) && typeof page.createObject !== "function") {
+                // Compiled first, so that a page that cannot be made pushes nothing.
+                page = pagesLogic.componentFor(page);
+                if (page.status === Component.Error) {
+                    throw new Error("Error while loading page: " + page.errorString());
+                }
+                if (page.status !== Component.Ready) {
+                    return null;
+                }
+            }
             const item = layersStack.push(page, properties);
             if (!item) {
                 return null;
@@ -834,8 +848,9 @@ T.Control {
                 return null;
             }
             closers.set(item, {layer: false, close: () => window.close()});
+            const table = closers;
             window.closing.connect(() => {
-                closers.delete(item);
+                table.delete(item);
                 // Removing the pages hands a caller's item back and deletes
                 // those the row made; then the window goes too.
                 window.pageStack.clear();
@@ -850,6 +865,8 @@ T.Control {
         id: columnViewLayout
 
         readonly property alias columnView: columnView
+        // The window's popup layer, where dialogs go.
+        readonly property Item windowOverlay: T.Overlay.overlay
 
         // Sized by bindings, not anchors: the stack moves its items in transitions.
         // The negative offset keeps the row's top at the page row's top.
@@ -857,6 +874,36 @@ T.Control {
         width: layersStack.width
         height: layersStack.height + layersStack.y
         spacing: 1
+
+        //! The stack moves an item it transitions to its own top, replacing any
+        //! binding; the base layer's top belongs at the row's top.
+        function place() {
+            if (y !== -layersStack.y) {
+                y = -layersStack.y;
+            }
+            if (height !== layersStack.height + layersStack.y) {
+                height = layersStack.height + layersStack.y;
+            }
+            if (width !== layersStack.width) {
+                width = layersStack.width;
+            }
+        }
+
+        onYChanged: place()
+        onHeightChanged: place()
+        onWidthChanged: place()
+        Connections {
+            target: layersStack
+            function onYChanged() {
+                columnViewLayout.place();
+            }
+            function onHeightChanged() {
+                columnViewLayout.place();
+            }
+            function onWidthChanged() {
+                columnViewLayout.place();
+            }
+        }
 
         QQC2.Control {
             id: sidebarControl

@@ -1,5 +1,6 @@
 #include "icons/galleryiconprovider.h"
 
+#include <settings.h>
 #include <styleselector.h>
 
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -118,6 +120,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Render the gallery into <file> and quit."), QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption desktop(QStringLiteral("desktop"), QStringLiteral("Show the desktop layout on a mobile device."));
+    parser.addOption(desktop);
     parser.process(app);
 
     // The gallery's own icon theme, for the icons it shows by name.
@@ -137,6 +141,19 @@ int main(int argc, char *argv[])
     engine.rootContext()->setContextProperty(QStringLiteral("galleryPages"), pages);
     engine.rootContext()->setContextProperty(QStringLiteral("galleryStyleChain"), Torvane::Platform::StyleSelector::styleChain());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScreenshot"), parser.isSet(screenshot));
+
+    if (parser.isSet(desktop)) {
+        // The platform module registers its types when first imported.
+        QQmlComponent probe(&engine);
+        probe.setData("import org.halvex.torvane.platform\nimport QtQml\nQtObject {}\n", QUrl());
+        std::unique_ptr<QObject>(probe.create());
+        const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
+        if (auto settings = id < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(id)) {
+            settings->setIsMobile(false);
+            settings->setTabletMode(false);
+            settings->setTransientTouchInput(false);
+        }
+    }
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/gallery/Main.qml")));
     auto window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
