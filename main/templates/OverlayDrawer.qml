@@ -157,7 +157,9 @@ T.Drawer {
         }
         return implicitHeight;
     }
-    parent: modal || __internal.sideEdge ? T.Overlay.overlay : T.ApplicationWindow.contentItem
+    // A docked top or bottom drawer lies in the window's content; a window
+    // that is not an application window has none, and the overlay serves.
+    parent: modal || __internal.sideEdge ? T.Overlay.overlay : (T.ApplicationWindow.contentItem || T.Overlay.overlay)
 
     edge: Qt.LeftEdge
     modal: true
@@ -302,6 +304,16 @@ T.Drawer {
     onModalChanged: {
         if (__internal.completed && modal) {
             collapsible = false;
+        }
+    }
+
+    // A shown drawer would hide itself while it is being torn down, running
+    // its handlers and exit transition on a context that is already gone.
+    Component.onDestruction: {
+        __internal.completed = false;
+        if (visible) {
+            exit.enabled = false;
+            visible = false;
         }
     }
 
