@@ -173,7 +173,7 @@ Item {
             tryCompare(drawer, "visible", false);
         }
 
-        // Tablet-mode drags of a closed drawer's handle, released at a position.
+        // Touch drags of a closed drawer's handle (tablet mode), released at a position.
         function test_peeking_data() {
             return [
                 { tag: "0.3", at: 0.3, open: false, duration: 60 },
@@ -190,20 +190,27 @@ Item {
             const handle = drawer.handle;
             verify(handle.visible);
             const start = handle.mapToItem(window.contentItem, 10, 10);
-            mousePress(window.contentItem, start.x, start.y);
-            verify(drawer.peeking);
+            const touch = touchEvent(window.contentItem);
+            touch.press(0, window.contentItem, start.x, start.y).commit();
+            tryVerify(() => drawer.peeking);
             // The press point stays under the finger: position = travel / content width.
             const endX = 10 + data.at * 200;
-            mouseMove(window.contentItem, start.x + 20, start.y);
-            mouseMove(window.contentItem, endX, start.y);
-            fuzzyCompare(drawer.position, data.at, 0.001);
+            touch.move(0, window.contentItem, start.x + 20, start.y).commit();
+            // Touch moves reach the handle with the next frame.
+            tryVerify(() => drawer.position > 0 && drawer.position < 1);
+            touch.move(0, window.contentItem, endX, start.y).commit();
+            tryVerify(() => Math.abs(drawer.position - data.at) < 0.001, 5000, "position " + drawer.position);
             verify(drawer.visible);
-            mouseRelease(window.contentItem, endX, start.y);
-            verify(!drawer.peeking);
-            compare(drawer.drawerOpen, data.open);
+            // The settle takes position × the long duration, whichever way it goes.
             compare(drawer.__internal.positionResetAnim.animations[0].duration, data.duration);
-            verify(drawer.animating);
-            tryVerify(() => !drawer.animating);
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'animatingChanged' }", test);
+            spy.target = drawer;
+            touch.release(0, window.contentItem, endX, start.y).commit();
+            tryVerify(() => !drawer.peeking);
+            compare(drawer.drawerOpen, data.open);
+            // Animating while it settles, then done.
+            tryCompare(spy, "count", 2);
+            verify(!drawer.animating);
             compare(drawer.position, data.open ? 1 : 0);
             compare(drawer.drawerOpen, data.open);
             tryCompare(drawer, "visible", data.open);
