@@ -125,6 +125,14 @@ T.Drawer {
             }
         }
 
+        // Fully open at once, without the enter animation.
+        function showOpen() {
+            root.enter.enabled = false;
+            root.visible = true;
+            root.position = 1;
+            root.enter.enabled = true;
+        }
+
         function propagateColorSet() {
             if (root.contentItem) {
                 root.contentItem.Theme.colorSet = root.Theme.colorSet;
@@ -307,6 +315,14 @@ T.Drawer {
         }
     }
 
+    // Declared open while it had no window to open in (an application item
+    // that is not yet in a window): shown as at completion once it has one.
+    onParentChanged: {
+        if (__internal.completed && drawerOpen && !visible && !peeking && parent && parent.Window.window) {
+            __internal.showOpen();
+        }
+    }
+
     // A shown drawer would hide itself while it is being torn down, running
     // its handlers and exit transition on a context that is already gone.
     Component.onDestruction: {
@@ -319,11 +335,7 @@ T.Drawer {
 
     Component.onCompleted: {
         if (drawerOpen) {
-            // Declared open: shown fully open, without the enter animation.
-            enter.enabled = false;
-            visible = true;
-            position = 1;
-            enter.enabled = true;
+            __internal.showOpen();
         }
         __internal.completed = true;
         __internal.propagateColorSet();

@@ -78,12 +78,15 @@ ColumnLayout {
         contextDrawer: OverlayDrawer {
             id: rightDrawer
             edge: Qt.RightEdge
-            contentItem: Label {
+            contentItem: Item {
                 implicitWidth: Units.gridUnit * 12
-                padding: Units.largeSpacing
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignTop
-                text: qsTr("A modal drawer from the right: Escape or a click outside closes it.")
+                Label {
+                    anchors.fill: parent
+                    padding: Units.largeSpacing
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignTop
+                    text: qsTr("A modal drawer from the right: Escape or a click outside closes it.")
+                }
             }
         }
 
@@ -94,12 +97,15 @@ ColumnLayout {
         OverlayDrawer {
             id: leftDrawer
             parent: app.overlay
-            contentItem: Label {
+            contentItem: Item {
                 implicitWidth: Units.gridUnit * 12
-                padding: Units.largeSpacing
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignTop
-                text: qsTr("A modal drawer from the left: it dims the content and closes on Escape or a click outside.")
+                Label {
+                    anchors.fill: parent
+                    padding: Units.largeSpacing
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignTop
+                    text: qsTr("A modal drawer from the left: it dims the content and closes on Escape or a click outside.")
+                }
             }
         }
     }

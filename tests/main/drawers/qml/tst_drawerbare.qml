@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtTest
 import org.halvex.torvane as T
 
@@ -9,6 +10,11 @@ Item {
     id: root
     width: 600
     height: 400
+
+    Item {
+        id: overlayFinder
+        readonly property Item overlay: QQC2.Overlay.overlay
+    }
 
     Component {
         id: drawerComponent
@@ -50,6 +56,17 @@ Item {
                 tryCompare(drawer, "position", 1);
                 compare(drawer.background.parent.parent, drawer.parent);
             }
+        }
+
+        // Declared open before it had a window: shown fully open once it has one.
+        function test_declaredOpenGetsWindowLater() {
+            const drawer = createTemporaryObject(drawerComponent, null, { drawerOpen: true });
+            verify(drawer);
+            verify(!drawer.visible);
+            drawer.parent = overlayFinder.overlay;
+            verify(drawer.visible);
+            compare(drawer.position, 1);
+            verify(!drawer.animating);
         }
     }
 }
