@@ -40,8 +40,11 @@ T.Popup {
     default property alias flickableContentData: scrollView.contentData
 
     // Whether the sheet shows its own content area. A sheet whose contentItem
-    // was replaced shows the replacement under the header bar instead.
-    readonly property bool __ownContent: contentItem === contentArea
+    // was replaced shows the replacement under the header bar instead. Kept
+    // up to date by the change handler: reading contentItem from a binding
+    // could create it in the middle of that binding.
+    property bool __ownContent: true
+    property Item __replacement: null
 
     // y and implicitHeight from one evaluation: both come from the content's
     // uncapped height, so neither reads the other.
@@ -50,7 +53,7 @@ T.Popup {
         const visualParent = sheetHandler.visualParent;
         const top = visualParent ? visualParent.y : 0;
         const minimumTop = 3 * Units.gridUnit;
-        const hint = __ownContent ? scrollView.itemForSizeHints : contentItem;
+        const hint = __ownContent ? scrollView.itemForSizeHints : __replacement;
         if (!hint) {
             if (!sheetParent) {
                 return { y: 0, height: 0 };
@@ -127,13 +130,16 @@ T.Popup {
     // A replacement content item sits in the popup's own item: the header bar
     // goes there too, above it, and comes back when the content area returns.
     function __placeHeader() {
-        if (!contentItem || __ownContent) {
+        const item = contentItem;
+        __ownContent = !item || item === contentArea;
+        __replacement = __ownContent ? null : item;
+        if (__ownContent) {
             if (headerItem.parent !== mainLayout) {
                 headerItem.parent = mainLayout;
                 headerItem.stackBefore(scrollView);
             }
-        } else if (contentItem.parent) {
-            headerItem.parent = contentItem.parent;
+        } else if (item.parent) {
+            headerItem.parent = item.parent;
             headerItem.x = 0;
             headerItem.y = 0;
         }
@@ -163,7 +169,7 @@ T.Popup {
     y: __geometry.y
     implicitWidth: {
         const available = parent ? parent.width : 0;
-        const hint = __ownContent ? scrollView.itemForSizeHints : contentItem;
+        const hint = __ownContent ? scrollView.itemForSizeHints : __replacement;
         if (!hint) {
             return available;
         }
@@ -176,6 +182,10 @@ T.Popup {
         return available;
     }
     implicitHeight: __geometry.height
+    // Bound rather than left to follow: a popup without a width or height of its
+    // own is shrunk to fit the window when it grows, before its new x arrives.
+    width: implicitWidth
+    //height: implicitHeight
 
     onContentItemChanged: __placeHeader()
     onVisibleChanged: __scrollToStart()
@@ -245,7 +255,12 @@ T.Popup {
         }
     }
 
-    contentItem: MouseArea {
+    contentItem: __contentArea
+
+    // Made whether or not the content item is replaced (as a content item it
+    // would be skipped then), so that the parent watch and the header bar are
+    // always there.
+    readonly property Item __contentArea: MouseArea {
         id: contentArea
 
         property real scenePressY: 0
