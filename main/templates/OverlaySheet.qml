@@ -185,7 +185,7 @@ T.Popup {
     // Bound rather than left to follow: a popup without a width or height of its
     // own is shrunk to fit the window when it grows, before its new x arrives.
     width: implicitWidth
-    //height: implicitHeight
+    height: implicitHeight
 
     onContentItemChanged: __placeHeader()
     onVisibleChanged: __scrollToStart()
