@@ -46,6 +46,14 @@ T.Popup {
     property bool __ownContent: true
     property Item __replacement: null
 
+    // The size-hint item's implicit height, followed through its change signal.
+    // Text that wraps lays itself out again when its height is read after a new
+    // width, and announces the new height at once: read from the geometry
+    // binding, that would make the binding depend on itself.
+    property real __hintImplicitHeight: 0
+    readonly property Item __sizeHint: __ownContent ? scrollView.itemForSizeHints : __replacement
+    on__SizeHintChanged: __hintImplicitHeight = __sizeHint ? __sizeHint.implicitHeight : 0
+
     // y and implicitHeight from one evaluation: both come from the content's
     // uncapped height, so neither reads the other.
     readonly property var __geometry: {
@@ -53,7 +61,7 @@ T.Popup {
         const visualParent = sheetHandler.visualParent;
         const top = visualParent ? visualParent.y : 0;
         const minimumTop = 3 * Units.gridUnit;
-        const hint = __ownContent ? scrollView.itemForSizeHints : __replacement;
+        const hint = __sizeHint;
         if (!hint) {
             if (!sheetParent) {
                 return { y: 0, height: 0 };
@@ -66,8 +74,8 @@ T.Popup {
             const preferred = hint.Layout.preferredHeight;
             if (preferred > 0) {
                 h = preferred;
-            } else if (hint.implicitHeight > 0) {
-                h = hint.implicitHeight + 2 * Units.largeSpacing;
+            } else if (__hintImplicitHeight > 0) {
+                h = __hintImplicitHeight + 2 * Units.largeSpacing;
             } else if (hint instanceof Flickable && hint.contentHeight > 0) {
                 h = hint.contentHeight + 2 * Units.largeSpacing;
             } else {
@@ -76,7 +84,7 @@ T.Popup {
             h += headerItem.implicitHeight + footerParent.implicitHeight;
         } else {
             const preferred = hint.Layout.preferredHeight;
-            h = preferred > 0 ? preferred : hint.implicitHeight;
+            h = preferred > 0 ? preferred : __hintImplicitHeight;
         }
         h += topPadding + bottomPadding;
         if (!sheetParent) {
@@ -169,7 +177,7 @@ T.Popup {
     y: __geometry.y
     implicitWidth: {
         const available = parent ? parent.width : 0;
-        const hint = __ownContent ? scrollView.itemForSizeHints : __replacement;
+        const hint = __sizeHint;
         if (!hint) {
             return available;
         }
@@ -329,6 +337,13 @@ T.Popup {
                 if (root.parent && !root.parent.visible) {
                     root.close();
                 }
+            }
+        }
+
+        Connections {
+            target: root.__sizeHint
+            function onImplicitHeightChanged() {
+                root.__hintImplicitHeight = root.__sizeHint.implicitHeight;
             }
         }
 

@@ -50,6 +50,44 @@ TestCase {
     }
 
     Component {
+        id: labelSheet
+        OverlaySheet {
+            property alias label: label
+            QQC2.Label {
+                id: label
+                wrapMode: Text.WordWrap
+                text: "A sheet is as wide as its content asks, centred on what it belongs to. ".repeat(6)
+            }
+        }
+    }
+
+    Component {
+        id: galleryLike
+        OverlaySheet {
+            property alias label: galleryLabel
+            title: "Details of the card"
+            footer: QQC2.Button {
+                text: "Done"
+            }
+            QQC2.Label {
+                id: galleryLabel
+                wrapMode: Text.WordWrap
+                text: "A sheet is as wide as its content asks, centred on what it belongs to, and dims only that area."
+            }
+        }
+    }
+
+    Component {
+        id: replacedLabel
+        OverlaySheet {
+            contentItem: QQC2.Label {
+                wrapMode: Text.WordWrap
+                text: "Licence text that goes on. ".repeat(20)
+            }
+        }
+    }
+
+    Component {
         id: emptySheet
         OverlaySheet {}
     }
@@ -183,6 +221,35 @@ TestCase {
         }
         compare(sheet.width, data.expected);
         compare(sheet.x, Math.round(200 - data.expected / 2));
+    }
+
+    // Text measures itself when first asked: no loop, and wrapped to the sheet.
+    function test_wrappingText_data() {
+        return [
+            { tag: "declared label", component: labelSheet },
+            { tag: "label narrower than a wide parent, with a footer", component: galleryLike, wide: true },
+            { tag: "replaced content item", component: replacedLabel }
+        ];
+    }
+
+    function test_wrappingText(data) {
+        if (data.wide) {
+            host.width = 1000;
+        }
+        const sheet = openSheet(data.component);
+        const text = data.component === replacedLabel ? sheet.contentItem : sheet.label;
+        verify(text instanceof QQC2.Label);
+        if (data.wide) {
+            // As wide as the text asks, which then wraps inside the margins.
+            compare(sheet.width, text.implicitWidth);
+            verify(Math.abs(text.width - (sheet.width - 16)) < 1, text.width + " in " + sheet.width);
+        } else {
+            compare(sheet.width, 400);
+            verify(text.lineCount > 1);
+        }
+        // The sheet grows with the wrapped text.
+        tryVerify(() => sheet.implicitHeight > text.implicitHeight);
+        verify(text.height >= text.implicitHeight);
     }
 
     function test_emptySheetFillsBelowTheMinimumTop() {
