@@ -67,7 +67,8 @@ T.Popup {
                 return { y: 0, height: 0 };
             }
             const y = Math.round(Math.max(top, minimumTop));
-            return { y: y, height: sheetParent.height - y };
+            // A parent shorter than the minimum top leaves no room, not less.
+            return { y: y, height: Math.max(0, sheetParent.height - y) };
         }
         let h = 0;
         if (__ownContent) {
@@ -91,7 +92,7 @@ T.Popup {
             return { y: 0, height: h };
         }
         const y = Math.round(Math.max(top, sheetParent.height / 2 - h / 2, minimumTop));
-        return { y: y, height: Math.min(h, sheetParent.height - y) };
+        return { y: y, height: Math.max(0, Math.min(h, sheetParent.height - y)) };
     }
 
     function __adoptContent() {

@@ -252,11 +252,22 @@ TestCase {
         verify(text.height >= text.implicitHeight);
     }
 
-    function test_emptySheetFillsBelowTheMinimumTop() {
-        const sheet = openSheet(emptySheet);
-        compare(sheet.width, 400);
+    function test_emptySheetFillsBelowTheMinimumTop_data() {
+        return [
+            { tag: "tall parent", component: emptySheet, parentHeight: 600, height: 600 - 54 },
+            { tag: "parent shorter than the minimum top", component: emptySheet, parentHeight: 40, height: 0 },
+            { tag: "content, parent shorter than the minimum top", component: plainSheet, parentHeight: 40, height: 0 }
+        ];
+    }
+
+    function test_emptySheetFillsBelowTheMinimumTop(data) {
+        host.height = data.parentHeight;
+        const sheet = openSheet(data.component);
         compare(sheet.y, 54);
-        compare(sheet.height, 600 - 54);
+        compare(sheet.implicitHeight, data.height);
+        if (data.component === emptySheet) {
+            compare(sheet.width, 400);
+        }
     }
 
     function test_plainChildrenAnchored() {
