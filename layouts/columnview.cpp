@@ -2,6 +2,7 @@
 
 #include "contentitem.h"
 #include "layoutslogging.h"
+#include "layoutsqtprivate.h"
 #include "qmlcomponentspool.h"
 #include "scrollintentionevent.h"
 
@@ -13,7 +14,6 @@
 #include <QQmlEngine>
 #include <QStyleHints>
 
-#include <private/qquickrepeater_p.h>
 
 #include <cmath>
 #include <optional>
@@ -35,15 +35,6 @@ bool holdsObject(const QVariant &value)
 {
     return value.typeId() == QMetaType::Nullptr || (value.metaType().flags() & QMetaType::PointerToQObject);
 }
-
-// Qt hands child filters synthesized events that are single-point events but
-// no QMouseEvent objects: the source is read from the common base.
-struct EventSource : QSinglePointEvent {
-    static Qt::MouseEventSource of(const QSinglePointEvent *event)
-    {
-        return event->*(&EventSource::m_source);
-    }
-};
 
 std::optional<int> integerOf(const QVariant &value)
 {
@@ -113,10 +104,12 @@ ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
 
 ColumnViewAttached *ColumnView::attachedFor(QObject *object, bool create)
 {
-    // The function itself, not the registry: a view made before its module
-    // was imported still finds the attached objects QML sees.
-    static const QQmlAttachedPropertiesFunc function = QQmlPrivate::attachedPropertiesFunc<ColumnView>();
-    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject(object, function, create));
+    // The factory itself, not the registry: a view made before its module
+    // was imported still finds the attached objects QML sees. QML keys them by
+    // this very function, registered as QQmlAttachedPropertiesFunc.
+    static const auto function = reinterpret_cast<QQmlAttachedPropertiesFunc>(&ColumnView::qmlAttachedProperties);
+    // The factory makes nothing but ColumnViewAttached objects.
+    return static_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject(object, function, create));
 }
 
 ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
@@ -649,11 +642,11 @@ QQuickItem *ColumnView::itemAt(qreal x, qreal y)
 
 void ColumnView::adoptContentItem(QQuickItem *item, bool deleteOnRemove)
 {
-    if (auto repeater = qobject_cast<QQuickRepeater *>(item)) {
+    if (LayoutsQtPrivate::isRepeater(item)) {
         // Its delegates arrive as children of the view and become columns.
-        repeater->setParentItem(this);
-        connect(repeater, SIGNAL(modelChanged()), m_contentItem, SLOT(updateRepeaterModel()));
-        m_contentItem->trackRepeater(repeater);
+        item->setParentItem(this);
+        connect(item, SIGNAL(modelChanged()), m_contentItem, SLOT(updateRepeaterModel()));
+        m_contentItem->trackRepeater(item);
         return;
     }
     if (m_contentItem->m_items.contains(item)) {
@@ -786,7 +779,7 @@ void ColumnView::updatePolish()
 void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     // While the content item is made (or gone) nothing becomes a column.
-    if (change == ItemChildAddedChange && m_contentItem && value.item != m_contentItem && !qobject_cast<QQuickRepeater *>(value.item)) {
+    if (change == ItemChildAddedChange && m_contentItem && value.item != m_contentItem && !LayoutsQtPrivate::isRepeater(value.item)) {
         insertItem(count(), value.item);
     }
     QQuickItem::itemChange(change, value);
@@ -808,7 +801,7 @@ bool ColumnView::acceptsEvent(const QSinglePointEvent *event) const
 {
     // Touch arrives synthesized and always counts; the real mouse only when
     // asked for.
-    return m_acceptsMouse || EventSource::of(event) != Qt::MouseEventNotSynthesized;
+    return m_acceptsMouse || LayoutsQtPrivate::mouseEventSource(event) != Qt::MouseEventNotSynthesized;
 }
 
 QQuickItem *ColumnView::columnOf(QQuickItem *item) const

@@ -1,6 +1,7 @@
 #include "contentitem.h"
 
 #include "columnviewattached.h"
+#include "layoutsqtprivate.h"
 #include "qmlcomponentspool.h"
 
 #include <QAbstractItemModel>
@@ -11,8 +12,6 @@
 #include <QQmlEngine>
 #include <QScopeGuard>
 
-#include <private/qqmldata_p.h>
-#include <private/qquickrepeater_p.h>
 
 #include <algorithm>
 
@@ -67,6 +66,25 @@ ContentItem::~ContentItem()
 bool ContentItem::isHolder(const QQuickItem *item) const
 {
     return item == m_globalHeaderParent || item == m_globalFooterParent;
+}
+
+ColumnViewAttached *ContentItem::attachedAt(qsizetype index)
+{
+    QQuickItem *item = m_items.at(index);
+    if (size_t(index) < m_attachedCache.size()) {
+        const auto &[cachedItem, cached] = m_attachedCache[size_t(index)];
+        // The guard is null once the attached object is gone, so a new item at
+        // a freed item's address is never taken for it.
+        if (cachedItem == item && cached && cached->parent() == item) {
+            return cached;
+        }
+    }
+    ColumnViewAttached *attached = ColumnView::attachedFor(item, true);
+    if (m_attachedCache.size() != size_t(m_items.size())) {
+        m_attachedCache.resize(size_t(m_items.size()));
+    }
+    m_attachedCache[size_t(index)] = {item, attached};
+    return attached;
 }
 
 QList<QQuickItem *> ContentItem::layoutOrder() const
@@ -159,11 +177,14 @@ void ContentItem::layoutItems()
     int position = 0;
 
     const QList<QQuickItem *> order = layoutOrder();
-    for (QQuickItem *child : order) {
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        QQuickItem *child = order.at(k);
         if (isHolder(child)) {
             continue;
         }
-        ColumnViewAttached *attached = ColumnView::attachedFor(child, true);
+        // order is m_items, reversed from right to left.
+        const qsizetype index = rtl ? order.size() - 1 - k : k;
+        ColumnViewAttached *attached = m_items.value(index) == child ? attachedAt(index) : ColumnView::attachedFor(child, true);
         if (child->isVisible()) {
             QQuickItem *header = attached->globalHeader();
             QQuickItem *footer = attached->globalFooter();
@@ -189,7 +210,9 @@ void ContentItem::layoutItems()
                     footer->setZ(2);
                     trailingSeparatorWidth(footer);
                 }
+                m_sizing = child;
                 child->setSize(QSizeF(fullWidth, contentHeight - headerHeight - footerHeight));
+                m_sizing = nullptr;
                 child->setPosition(QPointF(x, headerHeight));
                 child->setZ(1);
                 accountPinnedSpace(sum, width, fullWidth);
@@ -224,7 +247,9 @@ void ContentItem::layoutItems()
                     footer->setZ(1);
                     dropTrailingSeparator(footer);
                 }
+                m_sizing = child;
                 child->setSize(QSizeF(width, contentHeight - headerHeight - footerHeight));
+                m_sizing = nullptr;
                 dropTrailingSeparator(child);
                 child->setPosition(QPointF(sum, headerHeight));
                 child->setZ(0);
@@ -365,8 +390,10 @@ void ContentItem::updateVisibleItems()
     }
     const qreal viewWidth = m_view->width();
     const qreal contentX = x();
-    QList<QPointer<QQuickItem>> newItems;
-    for (QQuickItem *item : std::as_const(m_items)) {
+    QList<QQuickItem *> &newItems = m_visibleScratch;
+    newItems.clear();
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        QQuickItem *item = m_items.at(i);
         if (isHolder(item)) {
             continue;
         }
@@ -374,16 +401,31 @@ void ContentItem::updateVisibleItems()
         if (inViewport) {
             newItems.append(item);
         }
-        ColumnView::attachedFor(item, true)->setInViewport(inViewport);
+        attachedAt(i)->setInViewport(inViewport);
         item->setEnabled(inViewport);
     }
 
-    if (newItems == m_visibleItems) {
+    const auto same = [this, &newItems]() {
+        if (newItems.size() != m_visibleItems.size()) {
+            return false;
+        }
+        for (qsizetype i = 0; i < newItems.size(); ++i) {
+            if (m_visibleItems.at(i).data() != newItems.at(i)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (same()) {
         return;
     }
     QQuickItem *oldLeading = m_view->leadingVisibleItem();
     QQuickItem *oldTrailing = m_view->trailingVisibleItem();
-    m_visibleItems = newItems;
+    m_visibleItems.clear();
+    m_visibleItems.reserve(newItems.size());
+    for (QQuickItem *item : std::as_const(newItems)) {
+        m_visibleItems.append(item);
+    }
     Q_EMIT m_view->visibleItemsChanged();
     if (!newItems.isEmpty()) {
         if (newItems.constFirst() != oldLeading) {
@@ -527,7 +569,7 @@ void ContentItem::dropTrailingSeparator(QQuickItem *item)
 void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *oldItem, QQuickItem *newItem)
 {
     // A header that is being destroyed is only forgotten.
-    if (oldItem && !QQmlData::wasDeleted(oldItem)) {
+    if (oldItem && !LayoutsQtPrivate::wasDeleted(oldItem)) {
         disconnect(oldItem, nullptr, this, nullptr);
         oldItem->setParentItem(nullptr);
     }
@@ -593,14 +635,12 @@ void ContentItem::syncItemsOrder()
     // repeater cannot stack them beside itself.
     QList<QQuickItem *> ordered = m_items;
     for (auto it = m_models.cbegin(); it != m_models.cend(); ++it) {
-        auto repeater = qobject_cast<QQuickRepeater *>(it.key());
-        if (!repeater) {
+        if (!LayoutsQtPrivate::isRepeater(it.key())) {
             continue;
         }
         QList<QQuickItem *> delegates;
         QList<qsizetype> places;
-        for (int i = 0; i < repeater->count(); ++i) {
-            QQuickItem *item = repeater->itemAt(i);
+        for (QQuickItem *item : LayoutsQtPrivate::repeaterItems(it.key())) {
             const qsizetype place = item ? ordered.indexOf(item) : -1;
             if (place >= 0) {
                 delegates.append(item);
@@ -638,8 +678,12 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
         child->setVisible(true);
         if (!m_items.contains(child)) {
             m_items.append(child);
-            connect(child, &QQuickItem::widthChanged, this, [this]() {
-                m_view->polish();
+            connect(child, &QQuickItem::widthChanged, this, [this, child]() {
+                // The width the running pass gives the column asks for no
+                // second pass.
+                if (child != m_sizing) {
+                    m_view->polish();
+                }
             });
             connect(child, &QObject::destroyed, m_view, &ColumnView::columnDestroyed, Qt::UniqueConnection);
         }
@@ -669,5 +713,9 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
 void ContentItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    updateVisibleItems();
+    // A layout pass moves and sizes this item several times, then updates
+    // the visible items once at its end.
+    if (!m_inLayout) {
+        updateVisibleItems();
+    }
 }

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <utility>
+#include <vector>
+
 class ColumnViewAttached;
 class QPropertyAnimation;
 
@@ -81,6 +84,8 @@ private:
     void slideFinished();
     bool isHolder(const QQuickItem *item) const;
     QList<QQuickItem *> layoutOrder() const;
+    // The attached object of m_items[index], created when missing.
+    ColumnViewAttached *attachedAt(qsizetype index);
 
     ColumnView *m_view;
     QQuickItem *m_globalHeaderParent = nullptr;
@@ -89,6 +94,14 @@ private:
 
     QList<QQuickItem *> m_items;
     QList<QPointer<QQuickItem>> m_visibleItems;
+    // Scratch list of the items in the viewport, kept between passes so that a
+    // pass allocates nothing when the set stays the same.
+    QList<QQuickItem *> m_visibleScratch;
+    // The attached object of each column, by index in m_items, with the item
+    // it belongs to: spares the layout passes a lookup per column. An entry
+    // counts only while its item is at that index and the attached object is
+    // alive and still the item's.
+    std::vector<std::pair<QQuickItem *, QPointer<ColumnViewAttached>>> m_attachedCache;
     QPointer<QQuickItem> m_viewAnchorItem;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_separators;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_rightSeparators;
@@ -102,4 +115,6 @@ private:
     bool m_shouldAnimate = false;
     bool m_creating = false;
     bool m_inLayout = false;
+    // The column the running layout pass is sizing.
+    QQuickItem *m_sizing = nullptr;
 };

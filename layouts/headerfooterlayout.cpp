@@ -1,6 +1,10 @@
 #include "headerfooterlayout.h"
 
-#include <private/qquickitem_p.h>
+#include "layoutsqtprivate.h"
+
+#include <fuzzy.h>
+
+using Torvane::Platform::Fuzzy;
 
 namespace
 {
@@ -8,13 +12,7 @@ namespace
 // layout does not change what it asks for.
 bool isShown(const QQuickItem *item)
 {
-    return item && QQuickItemPrivate::get(item)->explicitVisible;
-}
-
-bool fuzzyEqual(const QRectF &a, const QRectF &b)
-{
-    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) && qFuzzyCompare(a.width(), b.width())
-        && qFuzzyCompare(a.height(), b.height());
+    return LayoutsQtPrivate::isExplicitlyVisible(item);
 }
 }
 
@@ -119,7 +117,7 @@ void HeaderFooterLayout::markAsPending()
 
 void HeaderFooterLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (!fuzzyEqual(newGeometry, oldGeometry)) {
+    if (!Fuzzy::equal(newGeometry, oldGeometry)) {
         markAsPending();
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);

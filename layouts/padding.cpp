@@ -1,15 +1,11 @@
 #include "padding.h"
 
+#include <fuzzy.h>
+
 #include <QPointer>
 #include <optional>
 
-namespace
-{
-bool fuzzyEqual(qreal a, qreal b)
-{
-    return qFuzzyCompare(a, b);
-}
-}
+using Torvane::Platform::Fuzzy;
 
 class PaddingPrivate
 {
@@ -54,10 +50,10 @@ public:
 void PaddingPrivate::emitChanges(const Sides &before, Group group)
 {
     const Sides after = sides();
-    const bool leftChanged = !fuzzyEqual(before.left, after.left);
-    const bool topChanged = !fuzzyEqual(before.top, after.top);
-    const bool rightChanged = !fuzzyEqual(before.right, after.right);
-    const bool bottomChanged = !fuzzyEqual(before.bottom, after.bottom);
+    const bool leftChanged = !Fuzzy::equal(before.left, after.left);
+    const bool topChanged = !Fuzzy::equal(before.top, after.top);
+    const bool rightChanged = !Fuzzy::equal(before.right, after.right);
+    const bool bottomChanged = !Fuzzy::equal(before.bottom, after.bottom);
     const bool horizontal = group == Group::All || group == Group::Horizontal;
     const bool vertical = group == Group::All || group == Group::Vertical;
 
@@ -79,10 +75,10 @@ void PaddingPrivate::emitChanges(const Sides &before, Group group)
     if (vertical && (topChanged || bottomChanged)) {
         Q_EMIT q->verticalPaddingChanged();
     }
-    if (!fuzzyEqual(before.left + before.right, after.left + after.right)) {
+    if (!Fuzzy::equal(before.left + before.right, after.left + after.right)) {
         Q_EMIT q->availableWidthChanged();
     }
-    if (!fuzzyEqual(before.top + before.bottom, after.top + after.bottom)) {
+    if (!Fuzzy::equal(before.top + before.bottom, after.top + after.bottom)) {
         Q_EMIT q->availableHeightChanged();
     }
     q->polish();
@@ -90,7 +86,7 @@ void PaddingPrivate::emitChanges(const Sides &before, Group group)
 
 void PaddingPrivate::setExplicit(std::optional<qreal> &slot, qreal value, Group group)
 {
-    if (slot && fuzzyEqual(*slot, value)) {
+    if (slot && Fuzzy::equal(*slot, value)) {
         return;
     }
     const Sides before = sides();
@@ -168,7 +164,7 @@ qreal Padding::padding() const
 
 void Padding::setPadding(qreal padding)
 {
-    if (fuzzyEqual(padding, d->padding)) {
+    if (Fuzzy::equal(padding, d->padding)) {
         return;
     }
     const PaddingPrivate::Sides before = d->sides();
@@ -294,8 +290,8 @@ qreal Padding::implicitContentHeight() const
 
 void Padding::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (!fuzzyEqual(newGeometry.x(), oldGeometry.x()) || !fuzzyEqual(newGeometry.y(), oldGeometry.y())
-        || !fuzzyEqual(newGeometry.width(), oldGeometry.width()) || !fuzzyEqual(newGeometry.height(), oldGeometry.height())) {
+    if (!Fuzzy::equal(newGeometry.x(), oldGeometry.x()) || !Fuzzy::equal(newGeometry.y(), oldGeometry.y())
+        || !Fuzzy::equal(newGeometry.width(), oldGeometry.width()) || !Fuzzy::equal(newGeometry.height(), oldGeometry.height())) {
         Q_EMIT availableWidthChanged();
         Q_EMIT availableHeightChanged();
         polish();

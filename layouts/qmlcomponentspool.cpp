@@ -8,8 +8,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-#include <private/qqmlmetatype_p.h>
-
 using Torvane::Platform::Units;
 
 namespace
@@ -64,18 +62,6 @@ QtObject {
 }
 )";
 
-Units *unitsOf(QQmlEngine *engine)
-{
-    const char *uri = "org.halvex.torvane.platform";
-    int typeId = qmlTypeId(uri, 2, 0, "Units");
-    if (typeId < 0) {
-        // Module types are registered when the module is first imported; a
-        // view may exist before anything imported the platform module.
-        QQmlMetaType::qmlRegisterModuleTypes(QString::fromLatin1(uri));
-        typeId = qmlTypeId(uri, 2, 0, "Units");
-    }
-    return typeId < 0 ? nullptr : engine->singletonInstance<Units *>(typeId);
-}
 }
 
 QmlComponentsPool *QmlComponentsPool::instance(QQmlEngine *engine)
@@ -110,7 +96,7 @@ QmlComponentsPool::QmlComponentsPool(QQmlEngine *engine)
         qCWarning(TorvaneLayouts).noquote() << "ColumnView: column separators are unavailable:" << component.errorString().trimmed();
     }
 
-    m_units = unitsOf(engine);
+    m_units = Units::forEngine(engine);
     if (m_units) {
         connect(m_units, &Units::gridUnitChanged, this, &QmlComponentsPool::gridUnitChanged);
         connect(m_units, &Units::longDurationChanged, this, &QmlComponentsPool::longDurationChanged);

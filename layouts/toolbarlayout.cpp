@@ -4,6 +4,8 @@
 #include "toolbardelegateincubator.h"
 #include "toolbarlayoutdelegate.h"
 
+#include <fuzzy.h>
+
 #include <QHash>
 #include <QPointer>
 #include <QQmlEngine>
@@ -15,22 +17,10 @@
 #include <utility>
 #include <vector>
 
+using Torvane::Platform::Fuzzy;
+
 namespace
 {
-// Relative comparison with a tolerance for exact zeros, as geometry values need.
-bool fuzzyEqual(qreal a, qreal b)
-{
-    if (a == 0.0 || b == 0.0) {
-        return std::abs(a - b) <= 1e-12;
-    }
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
-}
-
-bool fuzzyEqual(const QRectF &a, const QRectF &b)
-{
-    return fuzzyEqual(a.x(), b.x()) && fuzzyEqual(a.y(), b.y()) && fuzzyEqual(a.width(), b.width()) && fuzzyEqual(a.height(), b.height());
-}
-
 // Cleared actions keep their delegates this long, in case they come back.
 constexpr int RemovalDelay = 1000;
 }
@@ -422,7 +412,7 @@ void ToolBarLayoutPrivate::resetForEmptyList()
     showMore = false;
     applyShowMore();
     shownWidth = 0.0;
-    if (!fuzzyEqual(visibleWidth, 0.0)) {
+    if (!Fuzzy::equal(visibleWidth, 0.0)) {
         visibleWidth = 0.0;
         Q_EMIT q->visibleWidthChanged();
     }
@@ -493,7 +483,7 @@ void ToolBarLayoutPrivate::performLayout()
     if (showMore && moreItem) {
         newVisibleWidth += shownWidth > 0.0 ? moreItem->width() + spacing : moreItem->width();
     }
-    if (!fuzzyEqual(newVisibleWidth, visibleWidth)) {
+    if (!Fuzzy::equal(newVisibleWidth, visibleWidth)) {
         visibleWidth = newVisibleWidth;
         Q_EMIT q->visibleWidthChanged();
     }
@@ -862,11 +852,11 @@ void ToolBarLayout::componentComplete()
 
 void ToolBarLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (!fuzzyEqual(newGeometry, oldGeometry)) {
+    if (!Fuzzy::equal(newGeometry, oldGeometry)) {
         // Only the width decides what fits; comparing with the width last
         // measured (not with the implicit width) also measures again when
         // the layout grows back to exactly its implicit width.
-        if (!fuzzyEqual(newGeometry.width(), d->measuredWidth)) {
+        if (!Fuzzy::equal(newGeometry.width(), d->measuredWidth)) {
             d->measured = false;
         }
         polish();

@@ -19,13 +19,21 @@ QQC2.ApplicationWindow {
     property Item pageStack
     //! Whether the standard chrome shows: drawer handles, application header, footer tool bars.
     property bool controlsVisible: true
-    property OverlayDrawer globalDrawer
-    property OverlayDrawer contextDrawer
+    // Typed by the Controls drawer every framework drawer derives from: a
+    // drawer file that reaches its base through its own directory rather than
+    // the module import has a type of its own, which a property of the
+    // framework type would refuse.
+    property T.Drawer globalDrawer
+    property T.Drawer contextDrawer
     //! Whether the window counts as wide (a desktop, or a tablet in landscape).
     property bool wideScreen: width >= Units.gridUnit * 60
     //! The layer above all content, where popups live.
     readonly property Item overlay: T.Overlay.overlay
-    //! Closes the window.
+    //! Closes the window; its shortcut, the platform's quit key, works also
+    //! while the action is shown in no control.
+    // The action's own shortcut is the only grab of the key: a second one (a
+    // Shortcut of the window) would make every press ambiguous, and one with
+    // application context would also match in hidden and in other windows.
     readonly property Action quitAction: Action {
         text: qsTr("Quit")
         icon.name: "application-exit"

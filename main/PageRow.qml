@@ -458,6 +458,8 @@ T.Control {
 
         //! Components made from URLs, by URL text; kept while the row exists.
         readonly property var componentCache: ({})
+        //! The pages the row made, kept from the collector while they are in the row.
+        readonly property var ownedPages: new Set()
         property Component __mobileDialogLayerComponent
         property bool completed: false
         property bool layoutSettled: false
@@ -565,7 +567,14 @@ T.Control {
                 if (component.status === Component.Error) {
                     throw new Error("Error while loading page: " + component.errorString());
                 }
-                return component.createObject(pagesLogic, properties || {});
+                // No parent object: a page item made with a parent that is not
+                // an item draws a warning on every push. The row holds it instead,
+                // and the column view deletes it once it is removed.
+                const page = component.createObject(null, properties || {});
+                if (page) {
+                    ownedPages.add(page);
+                }
+                return page;
             }
             if (properties) {
                 for (const name in properties) {
@@ -718,7 +727,7 @@ T.Control {
                 throw new Error("Error while loading page: " + layerComponent.errorString());
             }
             const window = root.Window;
-            const dialog = layerComponent.createObject(T.Overlay.overlay, {
+            const dialog = layerComponent.createObject(columnViewLayout.windowOverlay, {
                 width: Qt.binding(() => window.width - Units.gridUnit * 5),
                 height: Qt.binding(() => window.height - Units.gridUnit * 5),
                 x: Units.gridUnit * 2.5,
@@ -758,6 +767,8 @@ T.Control {
             if (!item) {
                 return null;
             }
+            // A control keeps the parent of a content item that has one.
+            item.parent = holder;
             holder.contentItem = item;
             dialog.title = Qt.binding(() => item.title || "");
             if (item.globalToolBar && item.globalToolBar.style !== undefined) {
@@ -767,8 +778,10 @@ T.Control {
 
             const created = item !== page;
             closers.set(item, {layer: false, close: () => dialog.close()});
+            // Read now: the row may be gone by the time the dialog closes.
+            const table = closers;
             dialog.closed.connect(() => {
-                closers.delete(item);
+                table.delete(item);
                 if (!created) {
                     // The caller's item goes back where it was.
                     holder.contentItem = null;
@@ -783,6 +796,16 @@ T.Control {
 
         // A narrow phone: a layer over the row.
         function showLayer(page, properties) {
+            if (!(page instanceof Item) && typeof page.createObject !== "function") {
+                // Compiled first, so that a page that cannot be made pushes nothing.
+                page = pagesLogic.componentFor(page);
+                if (page.status === Component.Error) {
+                    throw new Error("Error while loading page: " + page.errorString());
+                }
+                if (page.status !== Component.Ready) {
+                    return null;
+                }
+            }
             const item = layersStack.push(page, properties);
             if (!item) {
                 return null;
@@ -834,8 +857,9 @@ T.Control {
                 return null;
             }
             closers.set(item, {layer: false, close: () => window.close()});
+            const table = closers;
             window.closing.connect(() => {
-                closers.delete(item);
+                table.delete(item);
                 // Removing the pages hands a caller's item back and deletes
                 // those the row made; then the window goes too.
                 window.pageStack.clear();
@@ -850,6 +874,8 @@ T.Control {
         id: columnViewLayout
 
         readonly property alias columnView: columnView
+        // The window's popup layer, where dialogs go.
+        readonly property Item windowOverlay: T.Overlay.overlay
 
         // Sized by bindings, not anchors: the stack moves its items in transitions.
         // The negative offset keeps the row's top at the page row's top.
@@ -857,6 +883,36 @@ T.Control {
         width: layersStack.width
         height: layersStack.height + layersStack.y
         spacing: 1
+
+        //! The stack moves an item it transitions to its own top, replacing any
+        //! binding; the base layer's top belongs at the row's top.
+        function place() {
+            if (y !== -layersStack.y) {
+                y = -layersStack.y;
+            }
+            if (height !== layersStack.height + layersStack.y) {
+                height = layersStack.height + layersStack.y;
+            }
+            if (width !== layersStack.width) {
+                width = layersStack.width;
+            }
+        }
+
+        onYChanged: place()
+        onHeightChanged: place()
+        onWidthChanged: place()
+        Connections {
+            target: layersStack
+            function onYChanged() {
+                columnViewLayout.place();
+            }
+            function onHeightChanged() {
+                columnViewLayout.place();
+            }
+            function onWidthChanged() {
+                columnViewLayout.place();
+            }
+        }
 
         QQC2.Control {
             id: sidebarControl
@@ -886,7 +942,10 @@ T.Control {
             topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0
 
             onItemInserted: (position, item) => root.pageInserted(position, item)
-            onItemRemoved: item => root.pageRemoved(item)
+            onItemRemoved: item => {
+                pagesLogic.ownedPages.delete(item);
+                root.pageRemoved(item);
+            }
             // Checked once the operation that changed the visible items is
             // over: a page just pushed is not visible yet, but it is current.
             onVisibleItemsChanged: {
@@ -1031,12 +1090,43 @@ T.Control {
 
     onLeftSidebarChanged: sidebarLogic.sync()
 
+    // Two enabled shortcuts on one sequence cancel each other out, so with rows
+    // inside rows (a row shown as a dialog, a page holding a row) only the row
+    // nearest the focus answers the keys; without focus in any row, the
+    // outermost rows do.
+    QtObject {
+        id: shortcutLogic
+
+        function rowAbove(item) {
+            for (let candidate = item ? item.parent : null; candidate; candidate = candidate.parent) {
+                if (candidate instanceof PageRow) {
+                    return candidate;
+                }
+            }
+            return null;
+        }
+
+        readonly property bool answers: {
+            const focusItem = root.Window.activeFocusItem;
+            let nearest = null;
+            for (let item = focusItem; item; item = item.parent) {
+                if (item instanceof PageRow) {
+                    nearest = item;
+                    break;
+                }
+            }
+            return nearest ? nearest === root : rowAbove(root) === null;
+        }
+    }
+
     Shortcut {
         sequences: [StandardKey.Back]
+        enabled: shortcutLogic.answers
         onActivated: root.goBack()
     }
     Shortcut {
         sequences: [StandardKey.Forward]
+        enabled: shortcutLogic.answers
         onActivated: root.goForward()
     }
 }

@@ -278,13 +278,7 @@ void ImageColors::startPaletteTask(const QImage &image)
 
 PlatformTheme *ImageColors::theme(bool create) const
 {
-    // Looked up on every use: a lookup cached before the platform module was
-    // registered would stay empty for good.
-    const auto attachedFunction = qmlAttachedPropertiesFunction(nullptr, &PlatformTheme::staticMetaObject);
-    if (!attachedFunction) {
-        return nullptr;
-    }
-    return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject(const_cast<ImageColors *>(this), attachedFunction, create));
+    return PlatformTheme::get(const_cast<ImageColors *>(this), create);
 }
 
 void ImageColors::adjustToTheme(ImageData &data) const

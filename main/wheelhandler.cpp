@@ -104,9 +104,9 @@ void WheelHandler::classBegin()
     if (!m_engine) {
         return;
     }
-    const int unitsId = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Units");
+    // First: it registers the platform module's types when no engine imported it.
+    m_units = Units::forEngine(m_engine);
     const int settingsId = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
-    m_units = unitsId >= 0 ? m_engine->singletonInstance<Units *>(unitsId) : nullptr;
     m_settings = settingsId >= 0 ? m_engine->singletonInstance<Settings *>(settingsId) : nullptr;
     updateAnimationDuration();
     if (m_units) {

@@ -359,7 +359,7 @@ void BasicThemeDefinition::syncToQml(PlatformTheme *object)
         return;
     }
     auto item = qobject_cast<QQuickItem *>(object->parent());
-    if (item && qmlAttachedPropertiesObject<PlatformTheme>(item, false) == object) {
+    if (item && PlatformTheme::get(item, false) == object) {
         Q_EMIT sync(item);
     }
 }

@@ -70,12 +70,26 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
 
 void BasicThemeInstance::addTheme(BasicTheme *theme)
 {
+    m_slots.insert(theme, m_themes.size());
     m_themes.append(theme);
 }
 
 void BasicThemeInstance::removeTheme(BasicTheme *theme)
 {
-    m_themes.removeAll(theme);
+    const auto slot = m_slots.constFind(theme);
+    if (slot == m_slots.cend()) {
+        return;
+    }
+    m_themes[slot.value()] = nullptr;
+    m_slots.erase(slot);
+    if (++m_emptySlots * 2 < m_themes.size()) {
+        return;
+    }
+    m_themes.removeAll(nullptr);
+    m_emptySlots = 0;
+    for (qsizetype i = 0; i < m_themes.size(); ++i) {
+        m_slots[m_themes.at(i)] = i;
+    }
 }
 
 void BasicThemeInstance::refreshAll()
@@ -84,7 +98,9 @@ void BasicThemeInstance::refreshAll()
     QList<QPointer<BasicTheme>> themes;
     themes.reserve(m_themes.size());
     for (BasicTheme *theme : std::as_const(m_themes)) {
-        themes.append(theme);
+        if (theme) {
+            themes.append(theme);
+        }
     }
     for (const QPointer<BasicTheme> &theme : std::as_const(themes)) {
         if (theme) {

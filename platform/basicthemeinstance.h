@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -38,7 +39,12 @@ private:
 
     void refreshAll();
 
+    // Live themes in creation order; a destroyed theme leaves a null slot,
+    // compacted once they are half of the list, so that destroying many
+    // themes does not search the list for each one.
     QList<BasicTheme *> m_themes;
+    QHash<BasicTheme *, qsizetype> m_slots;
+    qsizetype m_emptySlots = 0;
     QPointer<BasicThemeDefinition> m_definition;
     std::unique_ptr<BasicThemeDefinition> m_defaults;
     bool m_loading = false;

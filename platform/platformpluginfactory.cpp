@@ -100,6 +100,13 @@ PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &pluginNa
 
 PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
 {
+    PlatformTheme *theme = createAttached(object);
+    finishCreation(theme);
+    return theme;
+}
+
+PlatformTheme *PlatformTheme::createAttached(QObject *object)
+{
     QQmlEngine *engine = qmlEngine(object);
     const QString name = engine ? engine->property("_torvaneTheme").toString() : QString();
 
@@ -117,6 +124,18 @@ PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
         }
     }
     return new BasicTheme(object);
+}
+
+bool PlatformTheme::isPluginTheme(QObject *object)
+{
+    if (PlatformTheme *existing = get(object, false)) {
+        // The exact class: a plugin's theme may derive from the basic one.
+        return existing->metaObject() != &BasicTheme::staticMetaObject;
+    }
+    // The lookup of qmlAttachedProperties(), whose results are cached per name.
+    QQmlEngine *engine = qmlEngine(object);
+    const QString name = engine ? engine->property("_torvaneTheme").toString() : QString();
+    return PlatformPluginFactory::findPlugin(name) || (!name.isEmpty() && PlatformPluginFactory::findPlugin());
 }
 
 } // namespace Torvane::Platform

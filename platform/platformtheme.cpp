@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -91,6 +92,13 @@ public:
         if (colorSignalPending) {
             return;
         }
+        // Colours written while the factory builds the theme change nothing
+        // anyone has seen: no one can have connected yet, unless the theme
+        // itself did.
+        if (creating && !q->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::colorsChanged))
+            && !q->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::paletteChanged))) {
+            return;
+        }
         colorSignalPending = true;
         QMetaObject::invokeMethod(
             q,
@@ -100,7 +108,7 @@ public:
                 colorSignalPending = false;
                 const QPointer<PlatformTheme> guard(q);
                 if (data) {
-                    const QPalette palette = data->palette;
+                    const QPalette palette = data->palette();
                     Q_EMIT q->paletteChanged(palette);
                 }
                 if (guard) {
@@ -115,13 +123,14 @@ public:
         if (propagationPending) {
             return;
         }
+        // Nothing to propagate to from a leaf: the theme of a child that comes
+        // later resolves its data itself when it is created or reparented.
+        const QObject *attachee = q->parent();
+        if (!attachee || (q->children().isEmpty() && attachee->children().size() == 1)) {
+            return;
+        }
         propagationPending = true;
         QMetaObject::invokeMethod(q, [this]() { propagateToChildren(); }, Qt::QueuedConnection);
-    }
-
-    static PlatformTheme *existingTheme(QObject *object)
-    {
-        return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, false));
     }
 
     void resolveData()
@@ -143,7 +152,7 @@ public:
                 if (!ancestor) {
                     break;
                 }
-                PlatformTheme *theme = existingTheme(ancestor);
+                PlatformTheme *theme = PlatformTheme::get(ancestor, false);
                 if (!theme || !theme->d->data || !theme->d->ownsData()) {
                     continue;
                 }
@@ -213,7 +222,7 @@ public:
             if (!child) {
                 continue;
             }
-            if (PlatformTheme *theme = existingTheme(child)) {
+            if (PlatformTheme *theme = PlatformTheme::get(child, false)) {
                 theme->d->resolveData();
             } else {
                 propagateTo(child);
@@ -231,6 +240,8 @@ public:
     PlatformTheme::ColorGroup ownColorGroup = PlatformTheme::Active;
     bool colorSignalPending = false;
     bool propagationPending = false;
+    // Set while qmlAttachedProperties() builds this theme.
+    bool creating = true;
 };
 
 PlatformTheme::PlatformTheme(QObject *parent)
@@ -356,7 +367,7 @@ QPalette PlatformTheme::palette() const
     if (!d->data) {
         return QPalette();
     }
-    QPalette result = d->data->palette;
+    QPalette result = d->data->palette();
     if (d->overrides) {
         for (auto it = d->overrides->cbegin(); it != d->overrides->cend(); ++it) {
             PlatformThemeData::applyColorToPalette(result, it.key(), it.value());
@@ -397,6 +408,26 @@ qreal PlatformTheme::frameContrast() const
 qreal PlatformTheme::lightFrameContrast() const
 {
     return 0.1;
+}
+
+void PlatformTheme::finishCreation(PlatformTheme *theme)
+{
+    if (theme) {
+        theme->d->creating = false;
+    }
+}
+
+PlatformTheme *PlatformTheme::get(QObject *object, bool create)
+{
+    if (!object) {
+        return nullptr;
+    }
+    // The factory the QML type registers (QML keys attached objects by it),
+    // taken directly: the lookup that qmlAttachedPropertiesObject<PlatformTheme>()
+    // caches would stay empty for good if it first ran before the module's
+    // types were registered.
+    static const auto factory = reinterpret_cast<QQmlAttachedPropertiesFunc>(&PlatformTheme::qmlAttachedProperties);
+    return static_cast<PlatformTheme *>(qmlAttachedPropertiesObject(object, factory, create));
 }
 
 QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)

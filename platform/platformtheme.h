@@ -215,6 +215,15 @@ public:
     // The attached-object factory: a platform plugin's theme, or the basic theme.
     static PlatformTheme *qmlAttachedProperties(QObject *object);
 
+    // The Theme attached to object, as QML sees it; created when create is true
+    // and none exists yet. Safe before the platform module's types are registered.
+    static PlatformTheme *get(QObject *object, bool create = true);
+
+    // Whether the theme attached to object is, or would be, a platform plugin's
+    // rather than the basic theme, without creating one. Only a plugin's theme
+    // can resolve iconFromTheme() other than QIcon::fromTheme() does.
+    static bool isPluginTheme(QObject *object);
+
 Q_SIGNALS:
     void colorsChanged();
     void defaultFontChanged(const QFont &font);
@@ -249,6 +258,10 @@ private:
     void resetPositiveBackgroundColor();
     void resetFocusColor();
     void resetHoverColor();
+
+    // Called by qmlAttachedProperties() once theme is built.
+    static void finishCreation(PlatformTheme *theme);
+    static PlatformTheme *createAttached(QObject *object);
 
     friend class PlatformThemePrivate;
     friend class PlatformThemeData;

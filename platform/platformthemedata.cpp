@@ -9,7 +9,16 @@ namespace Torvane::Platform
 PlatformThemeData::PlatformThemeData(PlatformTheme *themeOwner)
     : owner(themeOwner)
 {
-    palette.setCurrentColorGroup(QPalette::ColorGroup(colorGroup));
+    m_palette.setCurrentColorGroup(QPalette::ColorGroup(colorGroup));
+}
+
+const QPalette &PlatformThemeData::palette()
+{
+    if (m_paletteDirty) {
+        m_paletteDirty = false;
+        rebuildPalette();
+    }
+    return m_palette;
 }
 
 void PlatformThemeData::addWatcher(PlatformTheme *theme)
@@ -19,12 +28,18 @@ void PlatformThemeData::addWatcher(PlatformTheme *theme)
 
 void PlatformThemeData::removeWatcher(PlatformTheme *theme)
 {
-    watchers.removeAll(theme);
+    // A theme watches a data once (it moves between data through one event).
+    watchers.removeOne(theme);
 }
 
 void PlatformThemeData::notifyWatchers(QEvent *event)
 {
     const std::shared_ptr<PlatformThemeData> keepAlive = weak_from_this().lock();
+    if (watchers.size() == 1) {
+        // Nothing follows the one delivery for a handler to destroy.
+        QCoreApplication::sendEvent(watchers.constFirst(), event);
+        return;
+    }
     QList<QPointer<PlatformTheme>> targets;
     targets.reserve(watchers.size());
     for (PlatformTheme *theme : std::as_const(watchers)) {
@@ -76,7 +91,7 @@ void PlatformThemeData::applyColorToPalette(QPalette &pal, int role, const QColo
 void PlatformThemeData::rebuildPalette()
 {
     for (int role = 0; role < PlatformTheme::ColorRoleCount; ++role) {
-        applyColorToPalette(palette, role, colors[role]);
+        applyColorToPalette(m_palette, role, colors[role]);
     }
 }
 
@@ -87,7 +102,7 @@ void PlatformThemeData::setColor(PlatformTheme *sender, int role, const QColor &
     }
     const QColor previous = colors[role];
     colors[role] = color;
-    rebuildPalette();
+    m_paletteDirty = true;
     PlatformThemeEvents::ColorChangedEvent event(sender, previous, color);
     notifyWatchers(&event);
 }
@@ -110,7 +125,7 @@ void PlatformThemeData::setColorGroup(PlatformTheme *sender, PlatformTheme::Colo
     }
     const auto previous = colorGroup;
     colorGroup = group;
-    palette.setCurrentColorGroup(QPalette::ColorGroup(group));
+    m_palette.setCurrentColorGroup(QPalette::ColorGroup(group));
     PlatformThemeEvents::ColorGroupChangedEvent event(sender, previous, group);
     notifyWatchers(&event);
 }

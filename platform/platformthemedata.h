@@ -29,8 +29,11 @@ public:
     std::array<QColor, PlatformTheme::ColorRoleCount> colors;
     QFont defaultFont;
     QFont smallFont;
-    QPalette palette;
     QList<PlatformTheme *> watchers;
+
+    // The palette built from the colours, once any colour was set; rebuilt on
+    // the first read after a change rather than on every change.
+    const QPalette &palette();
 
     void addWatcher(PlatformTheme *theme);
     void removeWatcher(PlatformTheme *theme);
@@ -50,6 +53,9 @@ public:
 
 private:
     void rebuildPalette();
+
+    QPalette m_palette;
+    bool m_paletteDirty = false;
 };
 
 } // namespace Torvane::Platform

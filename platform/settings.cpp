@@ -1,4 +1,5 @@
 #include "settings.h"
+#include "platformqtprivate.h"
 #include "smoothscrollwatcher.h"
 #include "tabletmodewatcher.h"
 
@@ -9,30 +10,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformmenu.h>
-#include <qpa/qplatformtheme.h>
 
 namespace Torvane::Platform
 {
-
-namespace
-{
-// Whether the platform can make a native menu bar: ask its theme for one.
-bool platformOffersMenuBar()
-{
-    QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
-    if (!theme) {
-        return false;
-    }
-    QPlatformMenuBar *menuBar = theme->createPlatformMenuBar();
-    if (!menuBar) {
-        return false;
-    }
-    menuBar->deleteLater();
-    return true;
-}
-}
 
 Settings::Settings(QObject *parent)
     : QObject(parent)
@@ -44,7 +24,7 @@ Settings::Settings(QObject *parent)
     connect(tabletWatcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
 
     m_mobile = true;
-    m_hasPlatformMenuBar = platformOffersMenuBar();
+    m_hasPlatformMenuBar = PlatformQtPrivate::platformOffersMenuBar();
 
     const QString configPath = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("halvexglobals"));
     if (QFile::exists(configPath)) {

@@ -1,8 +1,10 @@
 #include "units.h"
 #include "iconsizes.h"
 #include "platformpluginfactory.h"
+#include "platformqtprivate.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 namespace Torvane::Platform
@@ -191,6 +193,31 @@ Units *Units::create(QQmlEngine *engine, QJSEngine *scriptEngine)
         }
     }
     return new Units(engine);
+}
+
+Units *Units::forEngine(QQmlEngine *engine)
+{
+    if (!engine) {
+        return nullptr;
+    }
+    constexpr const char *uri = "org.halvex.torvane.platform";
+    int typeId = qmlTypeId(uri, 2, 0, "Units");
+    if (typeId < 0) {
+        // The module's types are registered on its first import. Import it the
+        // way QML does: registering the types here by hand would make that
+        // first import register them again, and give the engine a second Units
+        // that QML sees while C++ holds the first.
+        QQmlComponent importer(engine);
+        importer.setData("import QtQml\nimport org.halvex.torvane.platform\nQtObject {}\n", QUrl(QStringLiteral("units-import")));
+        typeId = qmlTypeId(uri, 2, 0, "Units");
+    }
+    if (typeId < 0) {
+        // Not on the engine's import path, so no import can register the types
+        // a second time either.
+        PlatformQtPrivate::registerModuleTypes(uri);
+        typeId = qmlTypeId(uri, 2, 0, "Units");
+    }
+    return typeId < 0 ? nullptr : engine->singletonInstance<Units *>(typeId);
 }
 
 } // namespace Torvane::Platform

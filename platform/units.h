@@ -73,6 +73,11 @@ public:
 
     static Units *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
+    // The Units singleton of engine, the one its QML sees. Works before anything
+    // in the process imported the platform module (its types are registered
+    // then). Null without an engine.
+    static Units *forEngine(QQmlEngine *engine);
+
 Q_SIGNALS:
     void gridUnitChanged();
     void smallSpacingChanged();

@@ -1,8 +1,10 @@
 #include "icon.h"
 
+#include "iconimagecache.h"
 #include "imagetexturescache.h"
 #include "managedtexturenode.h"
 
+#include <fuzzy.h>
 #include <iconsizes.h>
 #include <platformtheme.h>
 #include <units.h>
@@ -26,6 +28,7 @@
 
 #include <cmath>
 
+using Torvane::Platform::Fuzzy;
 using Torvane::Platform::PlatformTheme;
 using Torvane::Platform::Units;
 
@@ -34,40 +37,10 @@ namespace
 // Redirect hops followed for one download before it counts as failed.
 constexpr int MaxRedirects = 8;
 
-// Qt's comparison of reals, with an absolute bound where either side is zero.
-bool fuzzyEqual(qreal p, qreal q)
-{
-    if (qFuzzyIsNull(p) || qFuzzyIsNull(q) || p == 0.0 || q == 0.0) {
-        return std::abs(p - q) <= 1e-12;
-    }
-    return std::abs(p - q) * 1e12 <= std::min(std::abs(p), std::abs(q));
-}
-
 // Halves away from zero.
 qreal roundHalfAway(qreal value)
 {
     return std::round(value);
-}
-
-PlatformTheme *themeOf(QQuickItem *item)
-{
-    // The factory itself rather than qmlAttachedPropertiesObject<PlatformTheme>(),
-    // whose type lookup would fail for good if it ran before the platform
-    // module's types were registered.
-    const auto factory = reinterpret_cast<QQmlAttachedPropertiesFunc>(&PlatformTheme::qmlAttachedProperties);
-    return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject(item, factory, true));
-}
-
-Units *unitsOf(QQmlEngine *engine)
-{
-    if (!engine) {
-        return nullptr;
-    }
-    const int typeId = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Units");
-    if (typeId < 0) {
-        return nullptr;
-    }
-    return engine->singletonInstance<Units *>(typeId);
 }
 
 QSGOpacityNode *newLayer(qreal opacity)
@@ -115,13 +88,6 @@ void Icon::setSource(const QVariant &source)
         return;
     }
     m_source = source;
-
-    if (!m_theme) {
-        m_theme = themeOf(this);
-        if (m_theme) {
-            connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
-        }
-    }
 
     cancelPendingLoads();
     m_loadedImage = QImage();
@@ -289,7 +255,7 @@ void Icon::componentComplete()
 {
     QQuickItem::componentComplete();
 
-    m_units = unitsOf(qmlEngine(this));
+    m_units = Units::forEngine(qmlEngine(this));
 
     m_animation = new QVariantAnimation(this);
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
@@ -315,7 +281,7 @@ void Icon::componentComplete()
 void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (!fuzzyEqual(newGeometry.width(), oldGeometry.width()) || !fuzzyEqual(newGeometry.height(), oldGeometry.height())) {
+    if (!Fuzzy::equal(newGeometry.width(), oldGeometry.width()) || !Fuzzy::equal(newGeometry.height(), oldGeometry.height())) {
         m_sizeChanged = true;
         updatePaintedSize();
         polish();
@@ -384,15 +350,48 @@ QImage Icon::renderIcon(const QIcon &icon) const
     return icon.pixmap(size, m_devicePixelRatio, mode, QIcon::On).toImage();
 }
 
-QColor Icon::tintColor() const
+PlatformTheme *Icon::theme()
+{
+    if (!m_theme) {
+        m_theme = PlatformTheme::get(this);
+        if (m_theme) {
+            connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
+        }
+    }
+    return m_theme;
+}
+
+QColor Icon::tintColor()
 {
     if (m_color.isValid() && m_color != QColor(Qt::transparent)) {
         return m_color;
     }
-    if (!m_theme) {
+    PlatformTheme *colors = theme();
+    if (!colors) {
         return QColor();
     }
-    return m_selected ? m_theme->highlightedTextColor() : m_theme->textColor();
+    return m_selected ? colors->highlightedTextColor() : colors->textColor();
+}
+
+QImage Icon::renderNamed(const QString &name, bool byTheme)
+{
+    if (byTheme && PlatformTheme::isPluginTheme(this)) {
+        // A plugin's theme resolves names its own way, possibly coloured by the
+        // tint: its pictures are not shared.
+        PlatformTheme *resolver = theme();
+        return resolver ? renderIcon(resolver->iconFromTheme(name, tintColor())) : QImage();
+    }
+    QIcon::Mode mode = QIcon::Normal;
+    if (!isEnabled()) {
+        mode = QIcon::Disabled;
+    } else if (m_selected) {
+        mode = QIcon::Selected;
+    } else if (m_active) {
+        mode = QIcon::Active;
+    }
+    return IconImageCache::instance()->image(name, requestSize(), m_devicePixelRatio, mode, [this, &name]() {
+        return renderIcon(QIcon::fromTheme(name));
+    });
 }
 
 QImage Icon::tinted(const QImage &image, const QColor &tint)
@@ -479,9 +478,11 @@ void Icon::updatePolish()
             image.fill(Qt::transparent);
             m_currentImage = image;
         }
-        const QColor tint = tintColor();
-        if (m_isMask && tint.alpha() > 0) {
-            m_currentImage = tinted(m_currentImage, tint);
+        if (m_isMask) {
+            const QColor tint = tintColor();
+            if (tint.alpha() > 0) {
+                m_currentImage = tinted(m_currentImage, tint);
+            }
         }
     }
 
@@ -524,9 +525,8 @@ QImage Icon::resolveSource(const QSize &size)
     } else if (text.startsWith(QLatin1String("file:/"))) {
         name = QUrl(text).path(QUrl::FullyDecoded);
     }
-    if (m_theme && !name.isEmpty()) {
-        const QIcon icon = m_theme->iconFromTheme(name, tintColor());
-        image = renderIcon(icon);
+    if (!name.isEmpty()) {
+        image = renderNamed(name, true);
         if (!image.isNull()) {
             setStatus(Ready);
         }
@@ -534,7 +534,7 @@ QImage Icon::resolveSource(const QSize &size)
 
     if (!text.isEmpty() && image.isNull()) {
         setStatus(Error);
-        image = renderIcon(QIcon::fromTheme(m_fallback));
+        image = renderNamed(m_fallback, false);
     }
     return image;
 }
@@ -771,7 +771,7 @@ void Icon::updatePaintedSize()
 
     const int side = m_units ? m_units->iconSizes()->roundedIconSize(int(std::min(width(), height()))) : 32;
     const qreal rounded = roundHalfAway(side * m_devicePixelRatio) / m_devicePixelRatio;
-    if (fuzzyEqual(width(), rounded) && fuzzyEqual(height(), rounded)) {
+    if (Fuzzy::equal(width(), rounded) && Fuzzy::equal(height(), rounded)) {
         m_textureChanged = true;
         update();
         setPaintedSize(QSizeF(rounded, rounded));
@@ -798,7 +798,7 @@ void Icon::updatePaintedSize()
             candidate = QSizeF(-1, -1);
         }
     }
-    if (!fuzzyEqual(candidate.width(), m_paintedSize.width()) || !fuzzyEqual(candidate.height(), m_paintedSize.height())) {
+    if (!Fuzzy::equal(candidate.width(), m_paintedSize.width()) || !Fuzzy::equal(candidate.height(), m_paintedSize.height())) {
         m_textureChanged = true;
         update();
         setPaintedSize(candidate);
@@ -807,7 +807,7 @@ void Icon::updatePaintedSize()
 
 void Icon::setPaintedSize(const QSizeF &size)
 {
-    if (fuzzyEqual(size.width(), m_paintedSize.width()) && fuzzyEqual(size.height(), m_paintedSize.height())) {
+    if (Fuzzy::equal(size.width(), m_paintedSize.width()) && Fuzzy::equal(size.height(), m_paintedSize.height())) {
         return;
     }
     m_paintedSize = size;
@@ -891,7 +891,7 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     QSizeF size = itemSize;
     const QSizeF logicalImageSize(m_currentImage.width() / ratio, m_currentImage.height() / ratio);
     if (!itemSize.isEmpty() && m_paintedSize.isValid()
-        && (!fuzzyEqual(logicalImageSize.width(), itemSize.width()) || !fuzzyEqual(logicalImageSize.height(), itemSize.height()))) {
+        && (!Fuzzy::equal(logicalImageSize.width(), itemSize.width()) || !Fuzzy::equal(logicalImageSize.height(), itemSize.height()))) {
         const QSizeF scaled = QSizeF(m_currentImage.size()).scaled(m_paintedSize, Qt::KeepAspectRatio);
         offset = QPointF(roundHalfAway(roundHalfAway((itemSize.width() - scaled.width()) / 2) * ratio) / ratio,
                          roundHalfAway(roundHalfAway((itemSize.height() - scaled.height()) / 2) * ratio) / ratio);

@@ -125,7 +125,13 @@ protected:
 private:
     QSize requestSize() const;
     QImage renderIcon(const QIcon &icon) const;
-    QColor tintColor() const;
+    // The attached Theme, created and followed on first use only: most icons
+    // never need its colours.
+    Torvane::Platform::PlatformTheme *theme();
+    QColor tintColor();
+    // The picture of a theme name or file name at the current size and mode;
+    // resolved by the attached Theme when byTheme, else by QIcon::fromTheme().
+    QImage renderNamed(const QString &name, bool byTheme);
     QImage resolveSource(const QSize &size);
     QImage resolveProviderSource(const QString &text, const QSize &size);
     QImage resolveWebSource(const QSize &size);

@@ -34,13 +34,17 @@ struct ImageTexturesCache::State {
     std::unordered_map<qint64, Entry> entries;
     std::unordered_multimap<size_t, qint64> byContent;
 
+    // The entry showing image's pixels. hash is the content hash, computed here
+    // when it is still 0 and needed.
     Entry *find(const QImage &image, size_t *hash)
     {
         const auto it = entries.find(image.cacheKey());
         if (it != entries.end()) {
             return &it->second;
         }
-        *hash = contentHash(image);
+        if (*hash == 0) {
+            *hash = contentHash(image);
+        }
         const auto range = byContent.equal_range(*hash);
         for (auto candidate = range.first; candidate != range.second; ++candidate) {
             Entry &entry = entries.at(candidate->second);
@@ -49,6 +53,18 @@ struct ImageTexturesCache::State {
             }
         }
         return nullptr;
+    }
+
+    // texture as the caller can use it: an atlas texture was cached but the
+    // caller cannot use one, so it gets a private copy. Called unlocked.
+    static std::shared_ptr<QSGTexture> usable(QQuickWindow *window, const QImage &image, QQuickWindow::CreateTextureOptions options,
+                                              std::shared_ptr<QSGTexture> texture)
+    {
+        if (options.testFlag(QQuickWindow::TextureCanUseAtlas) || !texture->isAtlasTexture()) {
+            return texture;
+        }
+        QSGTexture *plain = window->createTextureFromImage(image, options);
+        return plain ? std::shared_ptr<QSGTexture>(plain) : texture;
     }
 
     void release(qint64 key, const QQuickWindow *window)
@@ -97,44 +113,58 @@ std::shared_ptr<QSGTexture> ImageTexturesCache::loadTexture(QQuickWindow *window
         return {};
     }
 
+    // The lock covers lookups and inserts only: render threads of other
+    // windows must not queue behind this window's upload.
+    // No texture is released while the lock is held: its deleter takes the lock.
+    size_t hash = 0;
     std::shared_ptr<QSGTexture> texture;
     {
         QMutexLocker lock(&d->mutex);
-        size_t hash = 0;
+        if (State::Entry *entry = d->find(image, &hash)) {
+            texture = entry->textures.value(window).lock();
+        }
+    }
+    if (texture) {
+        return State::usable(window, image, options, std::move(texture));
+    }
+
+    QSGTexture *created = window->createTextureFromImage(image, options);
+    if (!created) {
+        return {};
+    }
+
+    {
+        QMutexLocker lock(&d->mutex);
+        // Looked up again: the entry may have come or gone while unlocked.
         State::Entry *entry = d->find(image, &hash);
         if (entry) {
             texture = entry->textures.value(window).lock();
         }
-        if (!texture) {
-            QSGTexture *created = window->createTextureFromImage(image, options);
-            if (!created) {
-                return {};
-            }
-            if (!entry) {
-                const qint64 key = image.cacheKey();
-                entry = &d->entries[key];
-                entry->image = image;
-                entry->hash = hash;
-                d->byContent.emplace(hash, key);
-            }
-            const qint64 key = entry->image.cacheKey();
-            const std::weak_ptr<State> state = d;
-            texture = std::shared_ptr<QSGTexture>(created, [state, key, window](QSGTexture *dying) {
-                if (const auto alive = state.lock()) {
-                    alive->release(key, window);
-                }
-                delete dying;
-            });
-            entry->textures.insert(window, texture);
+        if (texture) {
+            // Only a window's own render thread asks for it, so this is a guard:
+            // one texture per image and window, whoever uploaded first.
+            lock.unlock();
+            delete created;
+            return State::usable(window, image, options, std::move(texture));
         }
+        if (!entry) {
+            const qint64 key = image.cacheKey();
+            entry = &d->entries[key];
+            entry->image = image;
+            entry->hash = hash;
+            d->byContent.emplace(hash, key);
+        }
+        const qint64 key = entry->image.cacheKey();
+        const std::weak_ptr<State> state = d;
+        texture = std::shared_ptr<QSGTexture>(created, [state, key, window](QSGTexture *dying) {
+            if (const auto alive = state.lock()) {
+                alive->release(key, window);
+            }
+            delete dying;
+        });
+        entry->textures.insert(window, texture);
     }
-
-    if (options.testFlag(QQuickWindow::TextureCanUseAtlas) || !texture->isAtlasTexture()) {
-        return texture;
-    }
-    // An atlas texture was cached but this caller cannot use one: a private copy.
-    QSGTexture *plain = window->createTextureFromImage(image, options);
-    return plain ? std::shared_ptr<QSGTexture>(plain) : texture;
+    return State::usable(window, image, options, std::move(texture));
 }
 
 int ImageTexturesCache::textureCount(const QQuickWindow *window) const

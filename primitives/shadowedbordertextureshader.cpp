@@ -3,7 +3,7 @@
 #include "shadowedbordertexturematerial.h"
 #include "shadowedtextureshader.h"
 
-#include <QtQuick/private/qsgplaintexture_p.h>
+#include <QSGTexture>
 
 ShadowedBorderTextureShader::ShadowedBorderTextureShader(ShadowedRectangleMaterial::ShaderVariant variant)
     : ShadowedBorderRectangleShader(variant)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QSGPlainTexture;
+class QSGTexture;
 
 /*!
  * Binds the material's texture at binding 1 for the bordered textured shaders.
@@ -18,5 +18,5 @@ public:
     void updateSampledImage(RenderState &state, int binding, QSGTexture **texture, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
 
 private:
-    std::unique_ptr<QSGPlainTexture> m_fallback;
+    std::unique_ptr<QSGTexture> m_fallback;
 };

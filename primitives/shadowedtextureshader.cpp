@@ -1,9 +1,10 @@
 #include "shadowedtextureshader.h"
 
+#include "primitivesqtprivate.h"
 #include "shadowedtexturematerial.h"
 
 #include <QImage>
-#include <QtQuick/private/qsgplaintexture_p.h>
+#include <QSGTexture>
 
 ShadowedTextureShader::ShadowedTextureShader(ShadowedRectangleMaterial::ShaderVariant variant)
     : ShadowedRectangleShader(variant)
@@ -13,15 +14,14 @@ ShadowedTextureShader::ShadowedTextureShader(ShadowedRectangleMaterial::ShaderVa
 
 ShadowedTextureShader::~ShadowedTextureShader() = default;
 
-QSGTexture *ShadowedTextureShader::sampledTexture(RenderState &state, QSGTexture *source, std::unique_ptr<QSGPlainTexture> &fallback)
+QSGTexture *ShadowedTextureShader::sampledTexture(RenderState &state, QSGTexture *source, std::unique_ptr<QSGTexture> &fallback)
 {
     QSGTexture *texture = source;
     if (!texture) {
         if (!fallback) {
             QImage transparent(1, 1, QImage::Format_ARGB32_Premultiplied);
             transparent.fill(Qt::transparent);
-            fallback = std::make_unique<QSGPlainTexture>();
-            fallback->setImage(transparent);
+            fallback = PrimitivesQtPrivate::createPlainTexture(transparent);
         }
         texture = fallback.get();
     } else if (texture->isAtlasTexture()) {

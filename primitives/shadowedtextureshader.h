@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QSGPlainTexture;
 class QSGTexture;
 
 /*!
@@ -25,8 +24,8 @@ public:
      * transparent one stands in (created in fallback), leaving the rectangle's
      * colour visible.
      */
-    static QSGTexture *sampledTexture(RenderState &state, QSGTexture *source, std::unique_ptr<QSGPlainTexture> &fallback);
+    static QSGTexture *sampledTexture(RenderState &state, QSGTexture *source, std::unique_ptr<QSGTexture> &fallback);
 
 private:
-    std::unique_ptr<QSGPlainTexture> m_fallback;
+    std::unique_ptr<QSGTexture> m_fallback;
 };

@@ -3,7 +3,8 @@
 //
 // Each measured pass does a full relayout: the view alternates its column
 // width (every column is resized and moved), the Row its spacing (every item
-// is moved). scaling() prints t(1000)/t(100) and the ratio to the Row.
+// is moved). scaling() prints t(1000)/t(100) and the ratio to the Row at 10, 100 and
+// 1000 columns.
 
 #include <columnview.h>
 
@@ -154,13 +155,16 @@ private Q_SLOTS:
 
     void scaling()
     {
+        const double view10 = medianRelayout("ColumnView", 10);
         const double view100 = medianRelayout("ColumnView", 100);
         const double view1000 = medianRelayout("ColumnView", 1000);
+        const double row10 = medianRelayout("Row", 10);
         const double row100 = medianRelayout("Row", 100);
         const double row1000 = medianRelayout("Row", 1000);
-        qInfo("median relayout: ColumnView %.1f us (100), %.1f us (1000); Row %.1f us (100), %.1f us (1000)", view100, view1000, row100, row1000);
+        qInfo("median relayout: ColumnView %.2f us (10), %.1f us (100), %.1f us (1000); Row %.2f us (10), %.1f us (100), %.1f us (1000)", view10,
+              view100, view1000, row10, row100, row1000);
         qInfo("t(1000)/t(100): ColumnView %.2f, Row %.2f", view1000 / view100, row1000 / row100);
-        qInfo("ColumnView / Row: %.2f (100), %.2f (1000)", view100 / row100, view1000 / row1000);
+        qInfo("ColumnView / Row: %.2f (10), %.2f (100), %.2f (1000)", view10 / row10, view100 / row100, view1000 / row1000);
     }
 };
 

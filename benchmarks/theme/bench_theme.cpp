@@ -5,6 +5,9 @@
 //
 // Both trees are 100 groups of 1 + 99 items under a root, each item with one
 // binding on the colour, and the colour is written through QML at the root.
+//
+// attachCost() times the creation of 2,000 items that each read Theme.textColor
+// beside 2,000 that each read palette.text: the cost of attaching a theme.
 
 #include "platformtheme.h"
 
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void themeSynchronousPart();
     void themeUntilAllDelivered();
     void qtPaletteInheritance();
+    void attachCost();
     void cleanupTestCase();
 
 private:
@@ -227,6 +231,46 @@ void BenchTheme::qtPaletteInheritance()
         QCOMPARE(m_paletteItems.constLast()->property("text").value<QColor>(), color);
     }
     QTest::setBenchmarkResult(median(m_paletteTotal), QTest::WalltimeMilliseconds);
+}
+
+// Created, settled (every queued call run) and destroyed, alternately, in one
+// run; the creation part is reported, the median of the runs.
+void BenchTheme::attachCost()
+{
+    constexpr int Items = 2000;
+    const QByteArray theme = "import QtQuick\nimport org.halvex.torvane.platform\nItem { Repeater { model: " + QByteArray::number(Items)
+        + "; Item { property color text: Theme.textColor } } }\n";
+    const QByteArray palette = "import QtQuick\nItem { Repeater { model: " + QByteArray::number(Items) + "; Item { property color text: palette.text } } }\n";
+    QQmlComponent themeComponent(&m_engine);
+    themeComponent.setData(theme, QUrl(QStringLiteral("qrc:/bench/Attach.qml")));
+    QQmlComponent paletteComponent(&m_engine);
+    paletteComponent.setData(palette, QUrl(QStringLiteral("qrc:/bench/Palette.qml")));
+    QVERIFY2(themeComponent.isReady(), qPrintable(themeComponent.errorString()));
+    QVERIFY2(paletteComponent.isReady(), qPrintable(paletteComponent.errorString()));
+
+    constexpr int Runs = 15;
+    QList<qint64> themeTimes;
+    QList<qint64> paletteTimes;
+    QElapsedTimer timer;
+    for (int run = 0; run < Runs; ++run) {
+        for (QQmlComponent *component : {&themeComponent, &paletteComponent}) {
+            timer.start();
+            std::unique_ptr<QObject> root(component->create());
+            QCoreApplication::processEvents();
+            (component == &themeComponent ? themeTimes : paletteTimes).append(timer.nsecsElapsed());
+            QVERIFY(root);
+            const QList<QQuickItem *> children = qobject_cast<QQuickItem *>(root.get())->childItems();
+            QCOMPARE(children.size(), Items + 1);
+            QVERIFY(children.constFirst()->property("text").value<QColor>().isValid());
+            root.reset();
+            QCoreApplication::processEvents();
+        }
+    }
+    const qreal themeMs = median(themeTimes);
+    const qreal paletteMs = median(paletteTimes);
+    qInfo("%d items created and settled, median of %d: Theme.textColor %.2f ms, palette.text %.2f ms, ratio %.2f", Items, Runs, themeMs, paletteMs,
+          themeMs / paletteMs);
+    QTest::setBenchmarkResult(themeMs / paletteMs, QTest::Events);
 }
 
 void BenchTheme::cleanupTestCase()

@@ -1,62 +1,124 @@
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.halvex.torvane
 
-Controls.ApplicationWindow {
+// The gallery is an application of the framework: each page file is shown in
+// a framework Page pushed on the page row from the global drawer's list.
+ApplicationWindow {
     id: window
 
-    width: 1100
-    // A screenshot shows every page at once.
-    height: galleryScreenshot ? Math.min(content.implicitHeight + 2 * Units.largeSpacing, 8000) : 800
-    visible: true
     title: qsTr("Torvane Gallery")
-    color: Theme.backgroundColor
 
-    Flickable {
-        anchors.fill: parent
-        contentHeight: content.implicitHeight + 2 * Units.largeSpacing
-        clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+    // Opens the page file at url as the only page after the home page.
+    function showPage(url) {
+        pageStack.pop(pageStack.get(0));
+        pageStack.push(pageFrame, { source: url });
+    }
 
-        ColumnLayout {
-            id: content
+    // "06-ToolBar.qml" reads "ToolBar" in the list.
+    function labelOf(url) {
+        const name = url.toString().split("/").pop().replace(/\.qml$/, "");
+        return name.replace(/^[0-9]+-/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
+    }
 
-            x: Units.largeSpacing
-            y: Units.largeSpacing
-            width: parent.width - 2 * Units.largeSpacing
-            spacing: Units.gridUnit
+    globalDrawer: GlobalDrawer {
+        id: drawer
+    }
 
-            Controls.Label {
-                text: window.title
-                font.pointSize: Theme.defaultFont.pointSize * 1.6
-                font.bold: true
-                color: Theme.textColor
+    pageStack.initialPage: homePage
+
+    // One action per page file; the drawer lists them and so does the home page.
+    Component {
+        id: pageActionComponent
+        Action {
+            property url page
+            text: window.labelOf(page)
+            onTriggered: window.showPage(page)
+        }
+    }
+
+    Component.onCompleted: {
+        const actions = [];
+        for (const url of galleryPages) {
+            actions.push(pageActionComponent.createObject(drawer, { page: url }));
+        }
+        drawer.actions = actions;
+        // A screenshot shows the shell with a notification over the page.
+        if (galleryScreenshot) {
+            showPassiveNotification(qsTr("Pages are listed in the global drawer"), "long");
+        }
+    }
+
+    // A page file inside a framework page: its title and actions show in the
+    // page's header or footer, its content scrolls.
+    Component {
+        id: pageFrame
+
+        Page {
+            id: frame
+
+            property url source
+
+            title: content.item && content.item.title !== undefined ? content.item.title : ""
+            actions: content.item && content.item.actions !== undefined ? content.item.actions : []
+
+            Flickable {
+                id: flickable
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: content.height
+                clip: true
+                QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
+
+                Loader {
+                    id: content
+                    width: flickable.width
+                    source: frame.source
+                }
             }
-            Controls.Label {
-                text: qsTr("Style chain: %1").arg(galleryStyleChain.join(" → "))
-                color: Theme.textColor
-            }
+        }
+    }
 
-            Repeater {
-                model: galleryPages
+    Component {
+        id: homePage
 
-                delegate: ColumnLayout {
-                    required property string modelData
+        Page {
+            title: window.title
 
-                    Layout.fillWidth: true
-                    spacing: Units.smallSpacing
+            Flickable {
+                id: homeFlickable
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: homeContent.implicitHeight
+                clip: true
+                QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
 
-                    Controls.Label {
-                        text: loader.item ? loader.item.title : ""
-                        font.pointSize: Theme.defaultFont.pointSize * 1.25
-                        font.bold: true
+                ColumnLayout {
+                    id: homeContent
+                    width: homeFlickable.width
+                    spacing: Units.largeSpacing
+
+                    QQC2.Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Style chain: %1").arg(galleryStyleChain.join(" → "))
+                        wrapMode: Text.Wrap
                         color: Theme.textColor
                     }
-                    Loader {
-                        id: loader
+                    QQC2.Label {
                         Layout.fillWidth: true
-                        source: parent.modelData
+                        text: Settings.isMobile ? qsTr("Mobile layout") : qsTr("Desktop layout")
+                        color: Theme.disabledTextColor
+                    }
+
+                    Repeater {
+                        model: drawer.actions
+
+                        delegate: QQC2.Button {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            action: modelData
+                        }
                     }
                 }
             }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as QQC2
+import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.templates as TorvaneTemplates
 
@@ -28,13 +28,13 @@ Item {
     }
     property int maximumHeight: Units.gridUnit * 3
     //! ToolBar.Footer makes the header slide downwards.
-    property int position: QQC2.ToolBar.Header
+    property int position: T.ToolBar.Header
 
     //! The page row whose current page drives the header.
     property Item pageRow: __appWindow && __appWindow.pageStack && __appWindow.pageStack.globalToolBar !== undefined
                            ? __appWindow.pageStack : null
     //! The page whose scrolling drives the header.
-    property Item page: pageRow && pageRow.currentItem instanceof QQC2.Page ? pageRow.currentItem : null
+    property Item page: pageRow && pageRow.currentItem instanceof T.Page ? pageRow.currentItem : null
 
     default property alias contentItem: mainItem.data
     //! Bottom of the visible part of the bar, in the header's coordinates.
@@ -136,10 +136,13 @@ Item {
         anchors {
             left: parent.left
             right: parent.right
-            bottom: !Settings.isMobile || root.position === QQC2.ToolBar.Header ? parent.bottom : undefined
-            top: !Settings.isMobile || root.position === QQC2.ToolBar.Footer ? parent.top : undefined
+            bottom: !Settings.isMobile || root.position === T.ToolBar.Header ? parent.bottom : undefined
+            top: !Settings.isMobile || root.position === T.ToolBar.Footer ? parent.top : undefined
         }
         height: Math.max(root.height, root.minimumHeight > 0 ? root.minimumHeight : root.preferredHeight)
+
+        // Scene y of the column view at the previous scroll intention.
+        property var __lastViewY
 
         function scrollIntentHandler(event) {
             if (!root.hideWhenTouchScrolling) {
@@ -153,12 +156,26 @@ Item {
             if (!flickable || (flickable.atYBeginning && flickable.atYEnd)) {
                 return;
             }
-            root.implicitHeight = Math.max(0, Math.min(root.preferredHeight, root.implicitHeight + event.delta.y));
+            // The movement comes in the column view's coordinates. Where the
+            // header sits above the view in a layout (as a window's header
+            // does), the view moves as the header changes height, and each
+            // change would be offered back as a movement the other way: count
+            // the pointer's movement in the scene instead.
+            const view = root.page.ColumnView.view;
+            const viewY = view ? view.mapToItem(null, 0, 0).y : 0;
+            const viewMoved = slideResetTimer.running && __lastViewY !== undefined ? viewY - __lastViewY : 0;
+            __lastViewY = viewY;
+            const deltaY = event.delta.y + viewMoved;
+
+            // The finger takes over from an animation still running, which
+            // would otherwise write over the dragged height on its next step.
+            heightAnim.stop();
+            root.implicitHeight = Math.max(0, Math.min(root.preferredHeight, root.implicitHeight + deltaY));
             event.accepted = root.implicitHeight > 0 && root.implicitHeight < root.preferredHeight;
             slideResetTimer.restart();
             // A list laid out from the bottom scrolls the other way round.
             if (flickable instanceof ListView && flickable.verticalLayoutDirection === ListView.BottomToTop) {
-                flickable.contentY -= event.delta.y;
+                flickable.contentY -= deltaY;
             }
         }
 

@@ -2,7 +2,11 @@
 // picks. The chain is fixed for the life of a process, so every scenario runs in a
 // process of its own: the expected origins come from the command line.
 //
-//   tst_stylecomponents <FlexColumn origin> <InlineMessage origin> <SwipeListItem origin>
+//   tst_stylecomponents <FlexColumn origin> <Chip origin> <SwipeListItem origin>
+//
+// An override fixture says where it comes from in its `origin`; "plain" is the
+// module's own file, which is the test's stand-in (origin "plain") until the real
+// component ships, and has no `origin` after that.
 
 #include <qmlfixture.h>
 
@@ -21,7 +25,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("origin");
 
         QTest::newRow("FlexColumn") << "FlexColumn" << s_expected.value(0);
-        QTest::newRow("InlineMessage") << "InlineMessage" << s_expected.value(1);
+        QTest::newRow("Chip") << "Chip" << s_expected.value(1);
         QTest::newRow("SwipeListItem") << "SwipeListItem" << s_expected.value(2);
     }
 
@@ -33,7 +37,11 @@ private Q_SLOTS:
         QmlFixture qml;
         std::unique_ptr<QObject> object(qml.create(QStringLiteral("import org.halvex.torvane\n%1 {}\n").arg(type).toUtf8()));
         QVERIFY(object);
-        QCOMPARE(object->property("origin").toString(), origin);
+        const QVariant actual = object->property("origin");
+        if (origin == QLatin1String("plain") && !actual.isValid()) {
+            return;
+        }
+        QCOMPARE(actual.toString(), origin);
     }
 };
 
@@ -43,7 +51,7 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments();
     // The last three arguments are the scenario's; the rest go to QtTest.
     if (arguments.size() < 4) {
-        qCritical("usage: %s <FlexColumn origin> <InlineMessage origin> <SwipeListItem origin>", argv[0]);
+        qCritical("usage: %s <FlexColumn origin> <Chip origin> <SwipeListItem origin>", argv[0]);
         return 2;
     }
     s_expected = arguments.mid(arguments.size() - 3);

@@ -38,7 +38,12 @@ ApplicationWindow {
     }
     QQC2.Menu {
         id: menu
-        QQC2.MenuItem { action: window.placement === "menu" ? window.quitAction : null }
+        QQC2.MenuItem { action: window.placement.startsWith("menu") ? window.quitAction : null }
+    }
+    Component.onCompleted: {
+        if (placement === "menu, open") {
+            menu.open();
+        }
     }
 }
 )";
@@ -77,6 +82,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("placement");
         QTest::newRow("in no control") << "none";
         QTest::newRow("in a menu") << "menu";
+        QTest::newRow("in an open menu") << "menu, open";
         QTest::newRow("on a tool button") << "button";
     }
 

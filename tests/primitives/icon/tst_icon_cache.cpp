@@ -8,6 +8,8 @@
 #include <qmlfixture.h>
 
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void equalPixelsShareOneTexture();
     void separatePerWindow();
     void emptyOnceIconsAreGone();
+    void twoWindowsUploadAtOnce();
 
 private:
     QList<Icon *> addIcons(QQuickWindow *window, int count, const QVariant &source, const QByteArray &properties = QByteArray());
@@ -159,6 +162,58 @@ void tst_IconCache::emptyOnceIconsAreGone()
     window->grabWindow();
     QCOMPARE(ImageTexturesCache::instance()->textureCount(window), 0);
     QCOMPARE(ImageTexturesCache::instance()->textureCount(), 0);
+}
+
+void tst_IconCache::twoWindowsUploadAtOnce()
+{
+    m_windows.emplace_back(createWindow());
+    m_windows.emplace_back(createWindow());
+    QQuickWindow *first = m_windows.at(0).get();
+    QQuickWindow *second = m_windows.at(1).get();
+    QVERIFY(first && second);
+
+    // The scenario needs each window rendered by a thread of its own.
+    QList<QThread *> renderThreads(2, nullptr);
+    for (int w = 0; w < 2; ++w) {
+        connect(m_windows.at(w).get(), &QQuickWindow::beforeRendering, this, [&renderThreads, w]() {
+            renderThreads[w] = QThread::currentThread();
+        }, Qt::DirectConnection);
+    }
+
+    // The same image objects in both windows, so that both render threads find
+    // no texture and upload the same entries at the same time.
+    constexpr int ImageCount = 24;
+    for (int round = 0; round < 3; ++round) {
+        QList<QImage> images;
+        for (int i = 0; i < ImageCount; ++i) {
+            images.append(solidImage(QSize(32, 32), QColor(10 * i, 40 * round, 200 - 5 * i)));
+        }
+        QList<Icon *> icons;
+        QSignalSpy firstSwapped(first, &QQuickWindow::frameSwapped);
+        QSignalSpy secondSwapped(second, &QQuickWindow::frameSwapped);
+        for (QQuickWindow *window : {first, second}) {
+            for (int i = 0; i < ImageCount; ++i) {
+                // Two icons per image and window: still one texture.
+                icons += addIcons(window, 2, images.at(i));
+            }
+        }
+        QCOMPARE(icons.size(), 4 * ImageCount);
+        QTRY_VERIFY(firstSwapped.count() > 0 && secondSwapped.count() > 0);
+        QTRY_COMPARE(ImageTexturesCache::instance()->textureCount(first), ImageCount);
+        QTRY_COMPARE(ImageTexturesCache::instance()->textureCount(second), ImageCount);
+        QCOMPARE(ImageTexturesCache::instance()->textureCount(), 2 * ImageCount);
+        // Every call above placed its icons from the top left: the last is on top.
+        ICON_COMPARE_COLOR(pixelAt(first->grabWindow(), 16, 16), images.constLast().pixelColor(0, 0));
+        ICON_COMPARE_COLOR(pixelAt(second->grabWindow(), 16, 16), images.constLast().pixelColor(0, 0));
+
+        qDeleteAll(icons);
+        first->update();
+        second->update();
+        QTRY_COMPARE(ImageTexturesCache::instance()->textureCount(), 0);
+    }
+    QVERIFY(renderThreads.at(0) && renderThreads.at(1));
+    QVERIFY(renderThreads.at(0) != renderThreads.at(1));
+    QVERIFY(renderThreads.at(0) != thread());
 }
 
 QTEST_MAIN(tst_IconCache)

@@ -178,6 +178,19 @@ TestCase {
         compare(scene.header.opacity, data.settled > 0 ? 1 : 0);
     }
 
+    // A drag right after a page change takes over from the animation that runs.
+    function test_dragDuringAnimation() {
+        const scene = createScene();
+        const animation = findChild(scene.header, "heightAnim");
+        scene.row.currentItem = scene.secondPage;
+        scene.row.currentItem = scene.page;
+        verify(animation.running);
+        drag([-30]);
+        verify(!animation.running);
+        compare(scene.header.implicitHeight, 10);
+        waitSettled(scene.header, 0);
+    }
+
     function test_slidesOutOnMobile() {
         const scene = createScene();
         const touch = touchEvent(testCase);
@@ -321,6 +334,46 @@ TestCase {
         compare(scene.header.height, 0);
         window.controlsVisible = true;
         waitSettled(scene.header, 42);
+    }
+
+    Component {
+        id: toolBarComponent
+        QQC2.ToolBar {}
+    }
+
+    // The styled header draws its shadow on the content below it, and leaves
+    // it out while the page shows a tool bar of its own.
+    function test_styledHeaderShadow() {
+        const scene = createScene();
+        const background = scene.header.background;
+        verify(background);
+        compare(background.color, scene.header.Theme.backgroundColor);
+        let shadow = null;
+        for (let i = 0; i < background.children.length; ++i) {
+            if (background.children[i].edge !== undefined) {
+                shadow = background.children[i];
+            }
+        }
+        verify(shadow, "the background holds an edge shadow");
+        compare(shadow.edge, Qt.TopEdge);
+        compare(shadow.y, background.height);
+        compare(shadow.width, background.width);
+        compare(shadow.opacity, 1);
+
+        // Drawn: just below the bar the content is darker than further down.
+        waitForRendering(scene);
+        const image = grabImage(scene);
+        const x = scene.width / 2;
+        const below = image.pixel(x, 40);
+        const clear = image.pixel(x, 60);
+        verify(below.r < clear.r, "below " + below + " clear " + clear);
+
+        scene.page.header = toolBarComponent.createObject(scene.page);
+        tryCompare(shadow, "opacity", 0);
+        scene.page.header = null;
+        tryCompare(shadow, "opacity", 1);
+        scene.header.separatorVisible = false;
+        verify(!shadow.visible);
     }
 
     function test_rightEdgeShadow() {

@@ -44,6 +44,32 @@ TestCase {
         }
     }
 
+    // A phone-sized window whose page scrolls; its header hides as the page is dragged.
+    Component {
+        id: scrollingWindow
+        ApplicationWindow {
+            property alias appHeader: appHeader
+            width: 400
+            height: 600
+            header: AbstractApplicationHeader {
+                id: appHeader
+                Item {
+                    implicitWidth: 10
+                    implicitHeight: 40
+                }
+            }
+            pageStack.globalToolBar.hideWhenTouchScrolling: true
+            pageStack.initialPage: Page {
+                flickable: flick
+                Flickable {
+                    id: flick
+                    anchors.fill: parent
+                    contentHeight: 3000
+                }
+            }
+        }
+    }
+
     Component {
         id: pageComponent
         Page {
@@ -282,5 +308,37 @@ TestCase {
         window.controlsVisible = true;
         tryCompare(header, "height", 40);
         compare(header.opacity, 1);
+    }
+
+    // The header finds the row, its style and its current page through the
+    // window, and a real touch drag on the page hides it.
+    function test_headerHidesOnPageDrag_data() {
+        return [
+            { tag: "breadcrumb on a phone", mobile: true, style: ApplicationHeaderStyle.Auto, height: 0 },
+            { tag: "titles", mobile: true, style: ApplicationHeaderStyle.Titles, height: 40 },
+        ];
+    }
+
+    function test_headerHidesOnPageDrag(data) {
+        TestSetup.setMobile(data.mobile);
+        const window = createWindow(scrollingWindow);
+        window.pageStack.globalToolBar.style = data.style;
+        const header = window.appHeader;
+        const page = window.pageStack.currentItem;
+        compare(header.pageRow, window.pageStack);
+        compare(header.page, page);
+        verify(header.hideWhenTouchScrolling);
+        tryCompare(header, "height", 40);
+        tryVerify(() => page.width > 0 && page.flickable.height > 0);
+
+        const touch = touchEvent(page);
+        touch.press(0, page, page.width / 2, page.height / 2).commit();
+        touch.move(0, page, page.width / 2, page.height / 2 - 20).commit();
+        touch.release(0, page, page.width / 2, page.height / 2 - 20).commit();
+        if (data.height === 0) {
+            compare(header.implicitHeight, 20);
+        }
+        tryCompare(header, "height", data.height, 3000);
+        compare(header.implicitHeight, data.height);
     }
 }

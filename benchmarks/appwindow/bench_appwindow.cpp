@@ -1,0 +1,255 @@
+// Cost of the application shell against plain Qt Quick Controls.
+//
+// firstFrame: from creating an ApplicationWindow with one page to its first
+// frame on screen, against a Controls ApplicationWindow holding a StackView
+// with a Page and a ToolBar header; the median of 9 runs each (components
+// compiled once, a warm-up run first). Goal: at most 2.5 times the reference.
+//
+// notifications: 100 passive notifications (each appended, the oldest evicted
+// past three) against 100 ListModel.append on the notification list itself, so
+// both go through the same delegate; each includes the view's layout pass.
+// Goal: at most 2 times the reference.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <private/qquickwindow_p.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+const QByteArray ShellSource = R"(
+import QtQuick
+import org.halvex.torvane
+
+ApplicationWindow {
+    width: 800
+    height: 600
+    pageStack.initialPage: Page {
+        title: "Page"
+    }
+}
+)";
+
+const QByteArray ReferenceSource = R"(
+import QtQuick
+import QtQuick.Controls
+
+ApplicationWindow {
+    width: 800
+    height: 600
+    visible: true
+    StackView {
+        anchors.fill: parent
+        initialItem: Page {
+            title: "Page"
+            header: ToolBar {
+                Label { text: "Page" }
+            }
+        }
+    }
+}
+)";
+
+// A window with a notification manager, as the shell has one.
+const QByteArray NotificationsSource = R"(
+import QtQuick
+import org.halvex.torvane
+
+AbstractApplicationWindow {
+    width: 800
+    height: 600
+}
+)";
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+QObject *create(QQmlComponent &component)
+{
+    QObject *object = component.create();
+    if (!object) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    return object;
+}
+
+// Milliseconds from creation to the first frame swapped.
+double timeToFirstFrame(QQmlComponent &component)
+{
+    QEventLoop loop;
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QObject> object(create(component));
+    auto window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window) {
+        qFatal("not a window");
+    }
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, [&loop]() {
+        qWarning("no frame within 10 s");
+        loop.quit();
+    });
+    loop.exec();
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    object.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return elapsed;
+}
+
+double medianFirstFrame(QQmlEngine &engine, const QByteArray &source)
+{
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
+    timeToFirstFrame(component);
+    QList<double> times;
+    for (int i = 0; i < 9; ++i) {
+        times.append(timeToFirstFrame(component));
+    }
+    return median(times);
+}
+
+QQuickItem *notificationView(QObject *window)
+{
+    // The manager is the content item's child that knows its maximum count.
+    const QList<QQuickItem *> items = window->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        if (item->property("maximumNotificationCount").isValid()) {
+            return item->childItems().value(0);
+        }
+    }
+    qFatal("no notification manager");
+}
+
+// Microseconds for 100 notifications, or for 100 plain appends to a list that
+// uses the notification delegate and is tall enough to show every row (so each
+// append creates a delegate, as each notification does), with the layout pass.
+double timeNotifications(QQmlEngine &engine, bool plainAppend)
+{
+    QQmlComponent component(&engine);
+    component.setData(NotificationsSource, QUrl(QStringLiteral("qrc:/bench.qml")));
+    std::unique_ptr<QObject> object(create(component));
+    auto window = qobject_cast<QQuickWindow *>(object.get());
+    QQuickItem *view = notificationView(window);
+
+    QQmlComponent referenceComponent(&engine);
+    referenceComponent.setData(R"(
+import QtQuick
+ListView {
+    property QtObject holder: QtObject { property var callBack }
+    function appendRow(text) {
+        model.append({ text: text, actionButtonText: "", closeInterval: 7000, callBackWrapper: holder });
+    }
+    width: 800
+    height: 20000
+    verticalLayoutDirection: ListView.BottomToTop
+    interactive: false
+    reuseItems: false
+    model: ListModel {}
+}
+)", QUrl());
+    std::unique_ptr<QQuickItem> reference(qobject_cast<QQuickItem *>(create(referenceComponent)));
+    reference->setProperty("delegate", view->property("delegate"));
+    reference->setParentItem(window->contentItem());
+    QQuickWindowPrivate::get(window)->polishItems();
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 100; ++i) {
+        const QString text = QStringLiteral("Notification %1").arg(i);
+        if (plainAppend) {
+            QMetaObject::invokeMethod(reference.get(), "appendRow", Q_ARG(QVariant, text));
+        } else {
+            QMetaObject::invokeMethod(window, "showPassiveNotification", Q_ARG(QVariant, text), Q_ARG(QVariant, QStringLiteral("long")),
+                                      Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+        }
+        QQuickWindowPrivate::get(window)->polishItems();
+    }
+    const double elapsed = timer.nsecsElapsed() / 1e3;
+    if (plainAppend && reference->property("count").toInt() != 100) {
+        qFatal("the reference list holds %d rows", reference->property("count").toInt());
+    }
+    return elapsed;
+}
+
+double medianNotifications(QQmlEngine &engine, bool plainAppend)
+{
+    timeNotifications(engine, plainAppend);
+    QList<double> times;
+    for (int i = 0; i < 9; ++i) {
+        times.append(timeNotifications(engine, plainAppend));
+    }
+    return median(times);
+}
+
+void report(const char *what, double shell, double reference, double goal, const char *unit)
+{
+    const double ratio = shell / reference;
+    qInfo("%s: shell %.2f %s, reference %.2f %s, ratio %.2f (goal <= %.1f: %s)", what, shell, unit, reference, unit, ratio, goal,
+          ratio <= goal ? "met" : "missed");
+}
+}
+
+class BenchAppWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstFrame()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+        const double shell = medianFirstFrame(engine, ShellSource);
+        const double reference = medianFirstFrame(engine, ReferenceSource);
+        report("first frame", shell, reference, 2.5, "ms");
+    }
+
+    // Where the shell's first frame goes: the window alone, with its page row,
+    // and the page row in a plain Controls window.
+    void firstFrameParts_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::newRow("Controls window") << QByteArray("import QtQuick.Controls\nApplicationWindow { width: 800; height: 600; visible: true }");
+        QTest::newRow("AbstractApplicationWindow") << QByteArray("import org.halvex.torvane\nAbstractApplicationWindow { width: 800; height: 600 }");
+        QTest::newRow("ApplicationWindow, no page") << QByteArray("import org.halvex.torvane\nApplicationWindow { width: 800; height: 600 }");
+        QTest::newRow("Controls window, PageRow") << QByteArray(
+            "import QtQuick\nimport QtQuick.Controls\nimport org.halvex.torvane\n"
+            "ApplicationWindow { width: 800; height: 600; visible: true; PageRow { anchors.fill: parent } }");
+        QTest::newRow("Controls window, PageRow with a Page") << QByteArray(
+            "import QtQuick\nimport QtQuick.Controls\nimport org.halvex.torvane\n"
+            "ApplicationWindow { width: 800; height: 600; visible: true; PageRow { anchors.fill: parent; initialPage: Page {} } }");
+    }
+
+    void firstFrameParts()
+    {
+        QFETCH(QByteArray, source);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+        qInfo("%s: %.2f ms", QTest::currentDataTag(), medianFirstFrame(engine, source));
+    }
+
+    void notifications()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+        const double shell = medianNotifications(engine, false);
+        const double reference = medianNotifications(engine, true);
+        report("100 notifications", shell, reference, 2.0, "us");
+    }
+};
+
+QTEST_MAIN(BenchAppWindow)
+
+#include "bench_appwindow.moc"
