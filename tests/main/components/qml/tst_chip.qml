@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import org.halvex.torvane
 
@@ -166,9 +167,9 @@ TestCase {
         verify(parts(shortChip).label.width >= 27);
         compare(shortChip.implicitWidth, 8 + 27 + 8);
 
-        const long = createChip({ text: "A very long tag name that will not fit into the chip at all", width: 120 });
-        const label = parts(long).label;
-        waitForRendering(long);
+        const longChip = createChip({ text: "A very long tag name that will not fit into the chip at all", width: 120 });
+        const label = parts(longChip).label;
+        waitForRendering(longChip);
         verify(label.truncated, "elided");
         compare(label.elide, Text.ElideRight);
     }

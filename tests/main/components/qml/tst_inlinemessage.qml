@@ -43,9 +43,10 @@ TestCase {
     }
 
     function withAction(properties) {
-        const props = properties || {};
-        props.actions = [createTemporaryObject(actionComponent, testCase)];
-        return createMessage(props);
+        const message = createMessage(properties);
+        // Objects in a list given at creation arrive as null on Qt 6.4.
+        message.actions = [createTemporaryObject(actionComponent, testCase)];
+        return message;
     }
 
     function test_createdHidden() {
@@ -159,8 +160,9 @@ TestCase {
         compare(message.height, 0);
         message.visible = true;
         compare(message.animating, true);
-        tryCompare(message, "height", message.implicitHeight, 3000);
+        tryCompare(message, "animating", false, 3000);
         verify(message.height > 0);
+        compare(message.height, message.implicitHeight);
     }
 
     function test_iconChoice_data() {
@@ -253,9 +255,9 @@ TestCase {
         const content = message.contentItem;
         verify(!p.toolBar.visible);
         verify(!content.atBottom);
-        verify(content.remainingWidth <= 0);
-        verify(content.multiline);
         verify(p.label.lineCount > 1);
+        // The wrapped label sets the row's height and shows whole.
+        compare(content.implicitHeight, p.label.implicitHeight);
         compare(p.label.height, p.label.implicitHeight);
         // Icon and close button stay centred beside the text.
         fuzzyCompare(p.icon.y + p.icon.height / 2, content.height / 2, 0.5);
@@ -279,6 +281,8 @@ TestCase {
         const hovered = createTemporaryObject(spyComponent, testCase, { target: message, signalName: "linkHovered" });
         const activated = createTemporaryObject(spyComponent, testCase, { target: message, signalName: "linkActivated" });
         const label = parts(message).label;
+        // Hover follows the platform's hover effects, which offscreen has none of.
+        label.hoverEnabled = true;
         waitForRendering(message);
         const rect = label.positionToRectangle(2);
         mouseMove(label, rect.x + 2, rect.y + rect.height / 2);
