@@ -250,12 +250,14 @@ TestCase {
 
     function test_longTextWithoutActions() {
         const message = createMessage({ showCloseButton: true, visible: true, width: 300,
-                                        text: "A long message that cannot stay on one line at this width, so it wraps" });
+                                        text: "A long message that cannot stay on one line at this width, so it wraps over "
+                                            + "several lines and grows taller than the icon and the close button beside it" });
         const p = parts(message);
         const content = message.contentItem;
         verify(!p.toolBar.visible);
         verify(!content.atBottom);
-        verify(p.label.lineCount > 1);
+        verify(p.label.lineCount > 3);
+        verify(p.label.implicitHeight > Math.max(p.icon.implicitHeight, p.closeButton.implicitHeight));
         // The wrapped label sets the row's height and shows whole.
         compare(content.implicitHeight, p.label.implicitHeight);
         compare(p.label.height, p.label.implicitHeight);
