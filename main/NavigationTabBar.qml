@@ -75,6 +75,19 @@ QQC2.ToolBar {
         return QQC2.ToolBar.Header;
     }
 
+    // The Repeater restacks its delegates right after adding them, which the
+    // Row does not signal; the group is listed again after the change.
+    property int _rowOrder: 0
+    function _rowChanged() {
+        ++_rowOrder;
+    }
+    Connections {
+        target: rowItem
+        function onChildrenChanged() {
+            Qt.callLater(root._rowChanged);
+        }
+    }
+
     onCurrentIndexChanged: {
         if (currentIndex === -1) {
             if (tabGroup.checkState !== Qt.Unchecked) {
@@ -102,6 +115,7 @@ QQC2.ToolBar {
         // Only buttons join; the Repeater and other items are skipped, hidden
         // buttons are members too.
         buttons: {
+            root._rowOrder; // re-evaluate once the Row's children settle
             const members = [];
             const kids = rowItem.children;
             for (let i = 0; i < kids.length; ++i) {

@@ -14,6 +14,7 @@ T.TabButton {
 
     //! Index of the tab in its bar: the abstract buttons before it among its parent's children.
     readonly property int tabIndex: {
+        _siblingOrder; // re-evaluate once the parent's children settle
         if (!parent) {
             return -1;
         }
@@ -28,6 +29,19 @@ T.TabButton {
             }
         }
         return -1;
+    }
+
+    // A Repeater restacks its delegates right after adding them, which the
+    // parent does not signal; a count after the change sees the final order.
+    property int _siblingOrder: 0
+    function _siblingsChanged() {
+        ++_siblingOrder;
+    }
+    Connections {
+        target: control.parent
+        function onChildrenChanged() {
+            Qt.callLater(control._siblingsChanged);
+        }
     }
 
     function _highlightWithAlpha(alpha) {
