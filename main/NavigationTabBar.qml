@@ -78,14 +78,16 @@ QQC2.ToolBar {
     // The Repeater restacks its delegates right after adding them, which the
     // Row does not signal; the group is listed again after the change.
     property int _rowOrder: 0
-    function _rowChanged() {
-        ++_rowOrder;
-    }
     Connections {
         target: rowItem
         function onChildrenChanged() {
-            Qt.callLater(root._rowChanged);
+            rowSettled.restart();
         }
+    }
+    Timer {
+        id: rowSettled
+        interval: 0
+        onTriggered: ++root._rowOrder
     }
 
     onCurrentIndexChanged: {

@@ -34,14 +34,17 @@ T.TabButton {
     // A Repeater restacks its delegates right after adding them, which the
     // parent does not signal; a count after the change sees the final order.
     property int _siblingOrder: 0
-    function _siblingsChanged() {
-        ++_siblingOrder;
-    }
     Connections {
         target: control.parent
         function onChildrenChanged() {
-            Qt.callLater(control._siblingsChanged);
+            siblingsSettled.restart();
         }
+    }
+    // A timer of its own rather than a deferred call: it dies with the button.
+    Timer {
+        id: siblingsSettled
+        interval: 0
+        onTriggered: ++control._siblingOrder
     }
 
     function _highlightWithAlpha(alpha) {
