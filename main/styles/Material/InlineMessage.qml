@@ -10,7 +10,7 @@ T.InlineMessage {
     id: root
 
     readonly property color _typeColor: {
-        switch (type) {
+        switch (root.type) {
         case MessageType.Positive:
             return Theme.positiveTextColor;
         case MessageType.Warning:
