@@ -252,6 +252,24 @@ TestCase {
         verify(actions[0].checkable, "checkable after leaving the bar");
     }
 
+    // Generated tabs choose the Window colour set, yet show the bar's colours.
+    function test_tabsTakeBarColours() {
+        const bar = createBar(makeActions(2), { width: 600 });
+        bar.Theme.textColor = "#102030";
+        bar.Theme.backgroundColor = "#405060";
+        bar.Theme.highlightColor = "#708090";
+        // Theme changes reach bindings after a turn of the event loop.
+        for (const tab of buttons(bar)) {
+            compare(tab.Theme.colorSet, Theme.Window);
+            tryVerify(() => Qt.colorEqual(tab.Theme.textColor, "#102030"), 1000, "text " + tab.Theme.textColor);
+            tryVerify(() => Qt.colorEqual(tab.Theme.backgroundColor, "#405060"), 1000, "background " + tab.Theme.backgroundColor);
+            tryVerify(() => Qt.colorEqual(tab.Theme.highlightColor, "#708090"), 1000, "highlight " + tab.Theme.highlightColor);
+            tryVerify(() => Qt.colorEqual(tab.__foregroundColor, "#102030"), 1000, "foreground " + tab.__foregroundColor);
+            tryVerify(() => Qt.colorEqual(tab.__hoverSelectColor, Qt.rgba(0x70 / 255, 0x80 / 255, 0x90 / 255, 0.2)), 1000,
+                      "hover " + tab.__hoverSelectColor);
+        }
+    }
+
     function test_position_data() {
         return [
             { tag: "window footer", component: windowComponent, expected: QQC2.ToolBar.Footer },
