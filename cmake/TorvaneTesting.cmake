@@ -12,8 +12,9 @@ set(TORVANE_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
 set(TORVANE_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
 # For a test whose leaks start deep inside Qt: Qt is built without frame
 # pointers, so only full stacks reach the Qt function a suppression names. The
-# full unwinder slows every allocation several times, so it is not the default.
-set(TORVANE_FULL_LEAK_STACKS "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0")
+# full unwinder slows every allocation, so it is not the default, and it walks
+# only as deep as those functions lie.
+set(TORVANE_FULL_LEAK_STACKS "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=12")
 set(TORVANE_EXPECT_LEAK_SCRIPT "${CMAKE_SOURCE_DIR}/tests/support/expectleak.cmake")
 
 function(_torvane_test_environment out name xvfb)

@@ -511,8 +511,12 @@ Item {
 
         function test_bottomMarginWithFooter() {
             makeWindow();
+            // No toolbar strip, so no anchor to dock into: the floating handle
+            // is the one that keeps clear of the footer.
+            window.pageStack.globalToolBar.style = T.ApplicationHeaderStyle.None;
             const drawer = window.drawer;
             const handle = drawer.handle;
+            tryCompare(handle, "handleAnchor", null);
             tryCompare(handle.anchors, "bottomMargin", T.Units.smallSpacing);
             const footer = Qt.createQmlObject("import QtQuick; Rectangle { height: 40 }", window);
             window.footer = footer;

@@ -270,6 +270,7 @@ Item {
             mouseClick(button);
             verify(button.checked);
             waitOpened(button.menu);
+            tryVerify(() => shownEntries(button.menu).length === 2, 5000, "the entries are made as the menu opens");
             compare(shownEntries(button.menu), ["Child A", "Child B"]);
             const buttonBottomLeft = button.mapToItem(null, 0, button.height);
             const menuTopLeft = button.menu.contentItem.parent.mapToItem(null, 0, 0);
