@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSize>
 #include <QTimer>
 
 #include <atomic>
@@ -122,7 +123,23 @@ int main(int argc, char *argv[])
     parser.addOption(screenshot);
     const QCommandLineOption desktop(QStringLiteral("desktop"), QStringLiteral("Show the desktop layout on a mobile device."));
     parser.addOption(desktop);
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Open the window at <width>x<height> pixels."), QStringLiteral("WxH"));
+    parser.addOption(size);
     parser.process(app);
+
+    QSize windowSize;
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(QLatin1Char('x'));
+        bool widthOk = false;
+        bool heightOk = false;
+        if (parts.size() == 2) {
+            windowSize = QSize(parts.at(0).toInt(&widthOk), parts.at(1).toInt(&heightOk));
+        }
+        if (!widthOk || !heightOk || windowSize.isEmpty()) {
+            qCritical("--size takes <width>x<height>, for example 400x800");
+            return 2;
+        }
+    }
 
     // The gallery's own icon theme, for the icons it shows by name.
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/gallery/icons"));
@@ -159,6 +176,9 @@ int main(int argc, char *argv[])
     auto window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window) {
         return 1;
+    }
+    if (windowSize.isValid()) {
+        window->resize(windowSize);
     }
     if (parser.isSet(screenshot)) {
         scheduleScreenshot(window, parser.value(screenshot));
