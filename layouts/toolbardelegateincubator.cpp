@@ -70,6 +70,7 @@ QList<QQmlError> ToolBarDelegateIncubator::failureErrors() const
 
 void ToolBarDelegateIncubator::setInitialState(QObject *object)
 {
+    m_created = object;
     auto item = qobject_cast<QQuickItem *>(object);
     if (item && m_stateCallback) {
         m_stateCallback(item);
@@ -81,6 +82,11 @@ void ToolBarDelegateIncubator::statusChanged(Status status)
     if (status == Ready) {
         finish(false, {});
     } else if (status == Error) {
+        // An object that fails late (a required property left unset) has been
+        // created already, and the engine hands it to no one.
+        if (m_created) {
+            m_created->deleteLater();
+        }
         finish(true, errors());
     }
 }

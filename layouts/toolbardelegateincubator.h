@@ -46,6 +46,7 @@ private:
 
     QPointer<QQmlComponent> m_component;
     QPointer<QQmlContext> m_context;
+    QPointer<QObject> m_created;
     StateCallback m_stateCallback;
     CompletedCallback m_completedCallback;
     QMetaObject::Connection m_loadingConnection;

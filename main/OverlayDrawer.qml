@@ -1,15 +1,202 @@
 import QtQuick
-import org.halvex.torvane.templates as T
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.halvex.torvane as Torvane
+import org.halvex.torvane.platform
+import org.halvex.torvane.primitives
+import org.halvex.torvane.templates as TT
 
 /*!
- * The framework's drawer. Stand-in until the drawers are built: members only.
+ * The framework's drawer. Modal (the default), it slides over the content,
+ * dims it and closes on Escape or a click outside; non-modal, it is an inline
+ * sidebar that starts open, stays open and is set off by a line. It draws the
+ * background, the handle's button and glyph, the separator and the edge shadow.
  */
-T.OverlayDrawer {
+TT.OverlayDrawer {
     id: root
 
+    focus: false
+    modal: true
     drawerOpen: !modal
+    closePolicy: modal ? T.Popup.CloseOnEscape | T.Popup.CloseOnReleaseOutside : T.Popup.NoAutoClose
     handleVisible: {
         const window = typeof applicationWindow === "function" ? applicationWindow() : null;
         return interactive && (modal || !drawerOpen) && (window ? window.controlsVisible : true);
+    }
+    interactive: true
+
+    // A docked drawer moves only while dragged or animated.
+    onPositionChanged: {
+        if (!modal && !peeking && !animating && position !== 1) {
+            position = 1;
+        }
+    }
+
+    background: Rectangle {
+        color: Theme.backgroundColor
+
+        Item {
+            parent: root.handle
+            anchors.fill: parent
+
+            ShadowedRectangle {
+                id: handleGraphics
+
+                readonly property Item shownAnchor: root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
+
+                anchors.centerIn: parent
+                Theme.inherit: false
+                Theme.colorSet: shownAnchor ? shownAnchor.Theme.colorSet : Theme.Button
+                Theme.backgroundColor: shownAnchor ? shownAnchor.Theme.backgroundColor : undefined
+                Theme.textColor: shownAnchor ? shownAnchor.Theme.textColor : undefined
+
+                color: root.handle.pressed ? Theme.highlightColor : Theme.backgroundColor
+                visible: !shownAnchor || root.handle.pressed || (root.modal && root.position > 0)
+                shadow.color: root.handle.pressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                shadow.yOffset: 1
+                shadow.size: Units.gridUnit / 2
+                width: Units.iconSizes.smallMedium + 2 * Units.smallSpacing
+                height: width
+                radius: Units.cornerRadius
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+
+            Loader {
+                id: glyphLoader
+
+                anchors.centerIn: handleGraphics
+                width: Units.iconSizes.smallMedium
+                height: width
+                asynchronous: true
+                Theme.colorSet: handleGraphics.Theme.colorSet
+                Theme.backgroundColor: handleGraphics.Theme.backgroundColor
+                Theme.textColor: handleGraphics.Theme.textColor
+
+                source: {
+                    let edge = root.edge;
+                    if (Qt.application.layoutDirection === Qt.RightToLeft) {
+                        edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
+                    }
+                    const named = group => !!group && (!!group.name || (group.source !== undefined && String(group.source) !== ""));
+                    if (named(root.handleClosedIcon) && named(root.handleOpenIcon)) {
+                        return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
+                    }
+                    if (edge === Qt.LeftEdge) {
+                        return Qt.resolvedUrl("templates/private/MenuIcon.qml");
+                    }
+                    if (edge === Qt.RightEdge && root instanceof Torvane.ContextDrawer) {
+                        return Qt.resolvedUrl("templates/private/ContextIcon.qml");
+                    }
+                    return "";
+                }
+                onLoaded: {
+                    item.drawer = root;
+                    item.color = Qt.binding(() => root.handle.pressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
+                }
+            }
+        }
+
+        Separator {
+            id: separator
+
+            LayoutMirroring.enabled: false
+            Theme.inherit: false
+            Theme.colorSet: Theme.Header
+            visible: !root.modal
+
+            anchors {
+                top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
+                left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
+                right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
+                bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
+                topMargin: segmentedSeparator.height
+            }
+        }
+
+        Item {
+            id: segmentedSeparator
+
+            readonly property bool shouldUseSegmentedStyle: {
+                if (root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) {
+                    return false;
+                }
+                if (root.collapsed) {
+                    return false;
+                }
+                // Derived drawers may declare a header; a plain drawer has none.
+                const header = root["header"];
+                if (header && (header instanceof T.ToolBar || header instanceof TT.AbstractApplicationHeader)) {
+                    return true;
+                }
+                const content = root.contentItem;
+                return content instanceof ColumnLayout && content.children.length > 0 && content.children[0] instanceof T.ToolBar;
+            }
+
+            anchors {
+                top: parent.top
+                left: separator.left
+                right: separator.right
+            }
+            visible: separator.visible
+            height: {
+                if ((root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) || typeof applicationWindow === "undefined") {
+                    return 0;
+                }
+                const window = applicationWindow();
+                const toolBar = window && window.pageStack ? window.pageStack.globalToolBar : null;
+                return toolBar ? toolBar.preferredHeight : 0;
+            }
+
+            Separator {
+                LayoutMirroring.enabled: false
+                Theme.inherit: false
+                Theme.colorSet: Theme.Header
+                anchors {
+                    fill: parent
+                    topMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                    bottomMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                }
+
+                Behavior on anchors.topMargin {
+                    NumberAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+                Behavior on anchors.bottomMargin {
+                    NumberAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+        }
+
+        EdgeShadow {
+            z: -2
+            visible: root.modal
+            edge: root.edge
+            opacity: root.position === 0 ? 0 : 1
+
+            anchors {
+                right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
+                left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
+                top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
+                bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
+            }
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
     }
 }

@@ -458,6 +458,8 @@ T.Control {
 
         //! Components made from URLs, by URL text; kept while the row exists.
         readonly property var componentCache: ({})
+        //! The pages the row made, kept from the collector while they are in the row.
+        readonly property var ownedPages: new Set()
         property Component __mobileDialogLayerComponent
         property bool completed: false
         property bool layoutSettled: false
@@ -565,7 +567,14 @@ T.Control {
                 if (component.status === Component.Error) {
                     throw new Error("Error while loading page: " + component.errorString());
                 }
-                return component.createObject(pagesLogic, properties || {});
+                // No parent object: a page item made with a parent that is not
+                // an item draws a warning on every push. The row holds it instead,
+                // and the column view deletes it once it is removed.
+                const page = component.createObject(null, properties || {});
+                if (page) {
+                    ownedPages.add(page);
+                }
+                return page;
             }
             if (properties) {
                 for (const name in properties) {
@@ -933,7 +942,10 @@ T.Control {
             topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0
 
             onItemInserted: (position, item) => root.pageInserted(position, item)
-            onItemRemoved: item => root.pageRemoved(item)
+            onItemRemoved: item => {
+                pagesLogic.ownedPages.delete(item);
+                root.pageRemoved(item);
+            }
             // Checked once the operation that changed the visible items is
             // over: a page just pushed is not visible yet, but it is current.
             onVisibleItemsChanged: {
@@ -1078,12 +1090,43 @@ T.Control {
 
     onLeftSidebarChanged: sidebarLogic.sync()
 
+    // Two enabled shortcuts on one sequence cancel each other out, so with rows
+    // inside rows (a row shown as a dialog, a page holding a row) only the row
+    // nearest the focus answers the keys; without focus in any row, the
+    // outermost rows do.
+    QtObject {
+        id: shortcutLogic
+
+        function rowAbove(item) {
+            for (let candidate = item ? item.parent : null; candidate; candidate = candidate.parent) {
+                if (candidate instanceof PageRow) {
+                    return candidate;
+                }
+            }
+            return null;
+        }
+
+        readonly property bool answers: {
+            const focusItem = root.Window.activeFocusItem;
+            let nearest = null;
+            for (let item = focusItem; item; item = item.parent) {
+                if (item instanceof PageRow) {
+                    nearest = item;
+                    break;
+                }
+            }
+            return nearest ? nearest === root : rowAbove(root) === null;
+        }
+    }
+
     Shortcut {
         sequences: [StandardKey.Back]
+        enabled: shortcutLogic.answers
         onActivated: root.goBack()
     }
     Shortcut {
         sequences: [StandardKey.Forward]
+        enabled: shortcutLogic.answers
         onActivated: root.goForward()
     }
 }

@@ -89,9 +89,12 @@ TorvanePlugin::TorvanePlugin(QObject *parent)
     volatile auto registration = &qml_register_types_org_halvex_torvane;
     Q_UNUSED(registration)
 
+    // Qt never deletes a QML plugin's instance, so the filter belongs to the
+    // application, which deletes it (and its connection to this plugin) on exit.
     m_filter = new LanguageChangeEventFilter;
     QCoreApplication *app = QCoreApplication::instance();
     m_filter->moveToThread(app->thread());
+    m_filter->setParent(app);
     app->installEventFilter(m_filter);
     connect(m_filter, &LanguageChangeEventFilter::languageChangeEvent, this, &TorvanePlugin::languageChangeEvent);
 }

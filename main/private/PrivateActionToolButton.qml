@@ -103,7 +103,9 @@ QQC2.ToolButton {
     Binding {
         target: control
         property: "checkable"
-        value: (control.action !== null && control.action.checkable) || control.menuActions.length > 0
+        // Menu actions first: the button writes checkable through to its action,
+        // which must not feed back while it has a menu.
+        value: control.menuActions.length > 0 || (control.action !== null && control.action.checkable)
         restoreMode: Binding.RestoreBinding
     }
 

@@ -1,43 +1,343 @@
 import QtQuick
 import QtQuick.Templates as T
+import org.halvex.torvane as Torvane
+import org.halvex.torvane.platform
 import org.halvex.torvane.templates.private as P
 
 /*!
- * Drawer base: the open state the application writes, the handle and its
- * visibility. Stand-in until the drawer templates are built: members only.
+ * Behaviour of every framework drawer: the open state the application writes,
+ * peeking while the handle is dragged, the collapsed sidebar form, the size
+ * rules tied to the window and the handle. It draws nothing but the dimmer.
  */
 T.Drawer {
     id: root
 
     //! Open state; once the drawer has completed, writing it opens or closes the drawer.
     property bool drawerOpen: false
+    //! Set by the handle while the user drags the drawer.
+    property bool peeking: false
+    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || positionResetAnim.running
+    property bool collapsible: false
+    property bool collapsed: false
+    property int collapsedSize: Units.iconSizes.medium
+
+    readonly property P.IconPropertiesGroup handleOpenIcon: P.IconPropertiesGroup {
+        source: root.edge === Qt.RightEdge ? "view-right-close" : "view-left-close"
+    }
+    property P.IconPropertiesGroup handleClosedIcon: P.IconPropertiesGroup {
+        source: root.edge === Qt.RightEdge ? "view-right-new" : "view-left-new"
+    }
+    property string handleOpenToolTip: qsTr("Close drawer")
+    property string handleClosedToolTip: qsTr("Open drawer")
     property bool handleVisible: {
-        const window = typeof applicationWindow === "function" ? applicationWindow() : null;
+        const window = __internal.window();
         return window ? window.controlsVisible : true;
     }
     readonly property Item handle: P.DrawerHandle {
         drawer: root
     }
 
-    property bool __completed: false
+    property QtObject __internal: QtObject {
+        property bool completed: false
+        property alias to: internalAnim.to
 
-    onDrawerOpenChanged: {
-        if (!__completed) {
-            return;
+        readonly property SequentialAnimation positionResetAnim: SequentialAnimation {
+            id: positionResetAnim
+
+            NumberAnimation {
+                id: internalAnim
+                target: root
+                property: "position"
+                to: root.drawerOpen ? 1 : 0
+                duration: Math.trunc(root.position * Units.longDuration)
+            }
+            ScriptAction {
+                script: {
+                    root.drawerOpen = root.__internal.to !== 0;
+                    // Settled closed after a drag: the popup is still shown from
+                    // peeking, and a shown modal drawer would keep blocking input.
+                    if (!root.drawerOpen && root.visible) {
+                        root.close();
+                    }
+                }
+            }
         }
-        if (drawerOpen && !visible) {
-            open();
-        } else if (!drawerOpen && visible) {
-            close();
+
+        readonly property Item statesItem: Item {
+            states: [
+                State {
+                    when: root.collapsed && root.__internal.windowSize.valid
+                    PropertyChanges {
+                        target: root
+                        implicitWidth: root.__internal.sideEdge
+                            ? Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(0.8 * root.__internal.windowSize.width))
+                            : root.__internal.windowSize.width
+                        implicitHeight: root.__internal.sideEdge
+                            ? root.__internal.windowSize.height
+                            : Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(0.8 * root.__internal.windowSize.height))
+                    }
+                },
+                State {
+                    when: !root.collapsed && root.__internal.windowSize.valid
+                    PropertyChanges {
+                        target: root
+                        implicitWidth: root.__internal.sideEdge
+                            ? Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(0.8 * root.__internal.windowSize.width))
+                            : root.__internal.windowSize.width
+                        implicitHeight: root.__internal.sideEdge
+                            ? root.__internal.windowSize.height
+                            : Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(0.4 * root.__internal.windowSize.height))
+                    }
+                }
+            ]
+            transitions: Transition {
+                reversible: true
+                NumberAnimation {
+                    target: root
+                    property: root.__internal.sideEdge ? "implicitWidth" : "implicitHeight"
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
+
+        readonly property bool sideEdge: root.edge === Qt.LeftEdge || root.edge === Qt.RightEdge
+
+        // Size of the application window; without one the base rules apply
+        // (content plus paddings, the parent's height).
+        readonly property var windowSize: {
+            const win = window();
+            return win ? { valid: true, width: win.width, height: win.height } : { valid: false, width: 0, height: 0 };
+        }
+
+        function window() {
+            if (typeof applicationWindow !== "function") {
+                return null;
+            }
+            return applicationWindow() || null;
+        }
+
+        // Deferred from an open-state change; a drawer destroyed meanwhile
+        // takes this object with it, which drops the call.
+        function restoreToolTip() {
+            if (root.handle) {
+                root.handle.displayToolTip = true;
+            }
+        }
+
+        // Fully open at once, without the enter animation.
+        function showOpen() {
+            root.enter.enabled = false;
+            root.visible = true;
+            root.position = 1;
+            root.enter.enabled = true;
+        }
+
+        function propagateColorSet() {
+            if (root.contentItem) {
+                root.contentItem.Theme.colorSet = root.Theme.colorSet;
+            }
+            if (root.background) {
+                root.background.Theme.colorSet = root.Theme.colorSet;
+            }
         }
     }
-    onClosed: drawerOpen = false
-    onOpened: drawerOpen = true
 
-    Component.onCompleted: {
-        __completed = true;
+    interactive: modal
+    z: Torvane.OverlayZStacking.z
+    Theme.inherit: false
+    Theme.colorSet: modal ? Theme.View : Theme.Window
+    Theme.onColorSetChanged: __internal.propagateColorSet()
+
+    leftPadding: Units.smallSpacing
+    topPadding: Units.smallSpacing
+    rightPadding: Units.smallSpacing
+    bottomPadding: Units.smallSpacing
+
+    y: modal ? 0 : (T.ApplicationWindow.menuBar ? T.ApplicationWindow.menuBar.height : 0)
+                   + (T.ApplicationWindow.header ? T.ApplicationWindow.header.height : 0)
+    height: {
+        if (parent && __internal.sideEdge) {
+            if (modal) {
+                return parent.height;
+            }
+            return parent.height - y - (T.ApplicationWindow.footer ? T.ApplicationWindow.footer.height : 0);
+        }
+        return implicitHeight;
+    }
+    // A docked top or bottom drawer lies in the window's content; a window
+    // that is not an application window has none, and the overlay serves.
+    parent: modal || __internal.sideEdge ? T.Overlay.overlay : (T.ApplicationWindow.contentItem || T.Overlay.overlay)
+
+    edge: Qt.LeftEdge
+    modal: true
+    dim: modal
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.35)
+    }
+    dragMargin: enabled && __internal.sideEdge ? Math.min(Units.gridUnit, Qt.styleHints.startDragDistance) : 0
+
+    contentWidth: {
+        if (contentItem && contentItem.implicitWidth > 0) {
+            return contentItem.implicitWidth;
+        }
+        return contentChildren.length === 1 ? contentChildren[0].implicitWidth : 0;
+    }
+    contentHeight: {
+        if (contentItem && contentItem.implicitHeight > 0) {
+            return contentItem.implicitHeight;
+        }
+        return contentChildren.length === 1 ? contentChildren[0].implicitHeight : 0;
+    }
+    implicitWidth: contentWidth + leftPadding + rightPadding
+    implicitHeight: contentHeight + topPadding + bottomPadding
+
+    enter: Transition {
+        SequentialAnimation {
+            id: enterAnimation
+
+            property bool animating: false
+
+            ScriptAction {
+                script: {
+                    enterAnimation.animating = true;
+                    // An exit cut short by this enter never reaches its last step.
+                    exitAnimation.animating = false;
+                    // A docked drawer lives beside the window content, not in
+                    // the popup overlay above it.
+                    const window = root.__internal.window();
+                    const popupItem = root.background ? root.background.parent : null;
+                    if (!root.modal && popupItem && window && window.overlay && window.overlay.parent) {
+                        popupItem.parent = window.overlay.parent;
+                    }
+                }
+            }
+            SmoothedAnimation {
+                velocity: 5
+            }
+            ScriptAction {
+                script: enterAnimation.animating = false
+            }
+        }
+    }
+    exit: Transition {
+        SequentialAnimation {
+            id: exitAnimation
+
+            property bool animating: false
+
+            ScriptAction {
+                script: {
+                    exitAnimation.animating = true;
+                    enterAnimation.animating = false;
+                }
+            }
+            SmoothedAnimation {
+                velocity: 5
+            }
+            ScriptAction {
+                script: exitAnimation.animating = false
+            }
+        }
+    }
+
+    // A transition that is cut short or skipped leaves its flag behind.
+    onOpened: exitAnimation.animating = false
+    onClosed: {
+        enterAnimation.animating = false;
+        exitAnimation.animating = false;
+    }
+
+    onPositionChanged: {
+        // Dragging the handle of a closed drawer shows it.
+        if (peeking) {
+            visible = true;
+        }
+    }
+    onVisibleChanged: {
+        if (peeking) {
+            visible = true;
+        } else {
+            drawerOpen = visible;
+        }
+    }
+    onPeekingChanged: {
+        if (peeking) {
+            enter.enabled = false;
+            exit.enabled = false;
+        } else {
+            drawerOpen = position > 0.5;
+            positionResetAnim.start();
+            enter.enabled = true;
+            exit.enabled = true;
+        }
+    }
+    onDrawerOpenChanged: {
+        if (!__internal.completed) {
+            return;
+        }
+        positionResetAnim.stop();
         if (drawerOpen) {
             open();
+        } else {
+            close();
         }
+        Qt.callLater(__internal.restoreToolTip);
+    }
+
+    onCollapsedChanged: {
+        if (Settings.isMobile && collapsed) {
+            collapsed = false;
+        }
+        if (!__internal.completed) {
+            return;
+        }
+        if (collapsed && (!collapsible || modal)) {
+            collapsed = false;
+        }
+    }
+    onCollapsibleChanged: {
+        if (Settings.isMobile && collapsible) {
+            collapsible = false;
+        }
+        if (!__internal.completed) {
+            return;
+        }
+        if (!collapsible) {
+            collapsed = false;
+        } else if (modal) {
+            collapsible = false;
+        }
+    }
+    onModalChanged: {
+        if (__internal.completed && modal) {
+            collapsible = false;
+        }
+    }
+
+    // Declared open while it had no window to open in (an application item
+    // that is not yet in a window): shown as at completion once it has one.
+    onParentChanged: {
+        if (__internal.completed && drawerOpen && !visible && !peeking && parent && parent.Window.window) {
+            __internal.showOpen();
+        }
+    }
+
+    // A shown drawer would hide itself while it is being torn down, running
+    // its handlers and exit transition on a context that is already gone.
+    Component.onDestruction: {
+        __internal.completed = false;
+        if (visible) {
+            exit.enabled = false;
+            visible = false;
+        }
+    }
+
+    Component.onCompleted: {
+        if (drawerOpen) {
+            __internal.showOpen();
+        }
+        __internal.completed = true;
+        __internal.propagateColorSet();
     }
 }

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("available");
 
-        // The test ships SwipeListItem (2.0), InlineMessage (2.4) and AboutPage (2.6) as plain files.
+        // SwipeListItem (2.0) is a fixture stand-in; InlineMessage (2.4) and AboutPage (2.6) ship.
         QTest::newRow("2.0 has SwipeListItem") << "2.0" << "SwipeListItem" << true;
         QTest::newRow("2.0 lacks InlineMessage") << "2.0" << "InlineMessage" << false;
         QTest::newRow("2.4 has InlineMessage") << "2.4" << "InlineMessage" << true;

@@ -1,7 +1,8 @@
 // Under AddressSanitizer, keep the OpenGL driver libraries loaded until the
 // process ends. The GL stack unloads them at exit, and LeakSanitizer can then
 // neither symbolise nor suppress the small allocations the driver keeps for its
-// lifetime; pinned, they are attributed to the driver and suppressed by name.
+// lifetime; pinned, any such leak is attributed to a named driver function, which
+// tests/support/lsan.supp can then list.
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>

@@ -57,6 +57,27 @@ ColumnLayout {
             }
         }
 
+        Card {
+            banner.title: qsTr("A sheet from a card")
+            banner.titleLevel: 2
+            actions: [
+                Action {
+                    text: qsTr("Details")
+                    icon.name: "documentinfo"
+                    onTriggered: {
+                        // The gallery's window offers no applicationWindow():
+                        // the sheet goes to the window's overlay by hand.
+                        detailsSheet.parent = page.Overlay.overlay;
+                        detailsSheet.open();
+                    }
+                }
+            ]
+            contentItem: Label {
+                wrapMode: Text.WordWrap
+                text: qsTr("The action opens an overlay sheet over the window: drag it away with a finger, tap beside it or press Escape.")
+            }
+        }
+
         AbstractCard {
             showClickFeedback: true
             onClicked: page.lastAction = qsTr("clicked the plain card")
@@ -78,6 +99,23 @@ ColumnLayout {
     Label {
         text: qsTr("Last action: %1").arg(page.lastAction)
         color: Theme.textColor
+    }
+
+    OverlaySheet {
+        id: detailsSheet
+
+        // Kept out of the page's layout until it is opened.
+        parent: null
+        title: qsTr("Details of the card")
+        footer: Button {
+            text: qsTr("Done")
+            onClicked: detailsSheet.close()
+        }
+
+        Label {
+            wrapMode: Text.WordWrap
+            text: qsTr("A sheet is as wide as its content asks, centred on what it belongs to, and dims only that area. Its footer stays on screen while the content scrolls.")
+        }
     }
 
     CardsListView {

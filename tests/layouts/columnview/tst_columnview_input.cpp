@@ -469,6 +469,10 @@ private Q_SLOTS:
         QVERIFY(h.load(s_source, 400, 300));
         ColumnView *view = h.view();
         view->setInteractive(false);
+        // Leaving interaction snaps, and the end of that slide may make a column
+        // current: let it end before the presses, which must not.
+        QVERIFY(h.settleAll());
+        view->setCurrentIndex(-1);
         for (Input input : {Input::Mouse, Input::Touch}) {
             QVERIFY2(dragsNothing(input, h.window(), view), inputName(input));
         }

@@ -5,6 +5,8 @@
 
 #include <columnviewattached.h>
 
+#include <memory>
+
 namespace
 {
 const QByteArray Source = R"(
@@ -43,13 +45,14 @@ private Q_SLOTS:
         // attached object gets the index, the old one is let go.
         QQuickItem *removed = view->removeItem(QVariant::fromValue(h.column(1)));
         QVERIFY(removed);
-        auto replacement = new QQuickItem;
-        view->insertItem(1, replacement);
+        // The view does not own its columns: the test does.
+        const auto replacement = std::make_unique<QQuickItem>();
+        view->insertItem(1, replacement.get());
         QVERIFY(h.settle());
-        QCOMPARE(h.attached(replacement)->index(), 1);
+        QCOMPARE(h.attached(replacement.get())->index(), 1);
         QCOMPARE(h.attached(removed)->index(), -1);
         QCOMPARE(replacement->x(), 200.0);
-        QVERIFY(h.attached(replacement)->inViewport());
+        QVERIFY(h.attached(replacement.get())->inViewport());
         delete removed;
 
         // Everything still lays out after a column is destroyed outright.

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QtQuickTest/quicktest.h>
 #include <private/qquickwindow_p.h>
 
@@ -201,6 +202,13 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The layout's one timer: it removes the delegates of cleared actions.
+    QTimer *removalTimer() const
+    {
+        const QList<QTimer *> timers = m_layout->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        return timers.size() == 1 ? timers.first() : nullptr;
     }
 
     QList<QObject *> actionsAt(const QList<int> &indices) const
@@ -479,11 +487,13 @@ private Q_SLOTS:
         }
 
         // Cleared: hidden at once, kept for the time-out, reused when they return.
+        QSignalSpy removal(removalTimer(), &QTimer::timeout);
+        QVERIFY(removal.isValid());
         m_layout->clearActions();
         for (const QPointer<QQuickItem> &item : std::as_const(items)) {
             QVERIFY(!item->isVisible());
         }
-        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QQuickItem> &item : std::as_const(items)) {
             QVERIFY(item);
         }
@@ -494,7 +504,9 @@ private Q_SLOTS:
         QVERIFY(items.at(1)->isVisible());
 
         // After the time-out only the delegates of actions still listed remain.
-        QTRY_VERIFY_WITH_TIMEOUT(!items.at(0) && !items.at(2), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(removal.count(), 1, 3000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!items.at(0) && !items.at(2));
         QVERIFY(items.at(1));
         QCOMPARE(m_layout->childItems().size(), 3);
     }
@@ -508,10 +520,14 @@ private Q_SLOTS:
         QPointer<QQuickItem> iconItem = itemFor(m_actions.at(0), QStringLiteral("icon"));
         QVERIFY(fullItem && iconItem);
 
+        QSignalSpy removal(removalTimer(), &QTimer::timeout);
+        QVERIFY(removal.isValid());
         QElapsedTimer timer;
         timer.start();
         m_layout->clearActions();
+        // Kept until the time-out, and not a moment longer than its own event.
         QTRY_VERIFY_WITH_TIMEOUT(!fullItem && !iconItem, 3000);
+        QCOMPARE(removal.count(), 1);
         QVERIFY2(timer.elapsed() >= 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(settle());
         // Only the more item is left.
@@ -613,9 +629,12 @@ private Q_SLOTS:
         // And a cleared action destroyed before the time-out is dropped too.
         addActions({{50}});
         QVERIFY(settle());
+        QSignalSpy removal(removalTimer(), &QTimer::timeout);
+        QVERIFY(removal.isValid());
         m_layout->clearActions();
         delete m_actions.takeLast();
-        QTest::qWait(1200);
+        QTRY_COMPARE_WITH_TIMEOUT(removal.count(), 1, 3000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(settle());
         QCOMPARE(m_layout->childItems().size(), 1);
     }

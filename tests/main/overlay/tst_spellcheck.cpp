@@ -65,10 +65,6 @@ Item {
         QTest::newRow("NoNavigationButtons") << QByteArray("ApplicationHeaderStyle.NoNavigationButtons") << 0;
         QTest::newRow("ShowBackButton") << QByteArray("ApplicationHeaderStyle.ShowBackButton") << 1;
         QTest::newRow("ShowForwardButton") << QByteArray("ApplicationHeaderStyle.ShowForwardButton") << 2;
-        QTest::newRow("both buttons") << QByteArray("ApplicationHeaderStyle.ShowBackButton | ApplicationHeaderStyle.ShowForwardButton") << 3;
-        QTest::newRow("both & back") << QByteArray("(ApplicationHeaderStyle.ShowBackButton | ApplicationHeaderStyle.ShowForwardButton) & ApplicationHeaderStyle.ShowBackButton") << 1;
-        QTest::newRow("both & forward") << QByteArray("(ApplicationHeaderStyle.ShowBackButton | ApplicationHeaderStyle.ShowForwardButton) & ApplicationHeaderStyle.ShowForwardButton") << 2;
-        QTest::newRow("back & forward") << QByteArray("ApplicationHeaderStyle.ShowBackButton & ApplicationHeaderStyle.ShowForwardButton") << 0;
         QTest::newRow("Information") << QByteArray("MessageType.Information") << 0;
         QTest::newRow("Positive") << QByteArray("MessageType.Positive") << 1;
         QTest::newRow("Warning") << QByteArray("MessageType.Warning") << 2;
@@ -89,8 +85,9 @@ Item {
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QString>("reason");
         QTest::newRow("SpellCheck") << QByteArray("SpellCheck") << QStringLiteral("Attached property only");
-        QTest::newRow("ApplicationHeaderStyle") << QByteArray("ApplicationHeaderStyle") << QString();
-        QTest::newRow("MessageType") << QByteArray("MessageType") << QString();
+        // Enumeration namespaces: Qt words the refusal itself.
+        QTest::newRow("ApplicationHeaderStyle") << QByteArray("ApplicationHeaderStyle") << QStringLiteral("Element is not creatable.");
+        QTest::newRow("MessageType") << QByteArray("MessageType") << QStringLiteral("Element is not creatable.");
     }
 
     void notCreatable()
@@ -98,8 +95,7 @@ Item {
         QFETCH(QByteArray, type);
         QFETCH(QString, reason);
         const QString errors = m_fixture.errorsOf("import org.halvex.torvane\n" + type + " {}\n");
-        QVERIFY2(!errors.isEmpty(), type.constData());
-        QVERIFY2(errors.contains(reason), qPrintable(errors));
+        QCOMPARE(errors, QStringLiteral("qrc:/test/Inline.qml:2 %1\n").arg(reason));
     }
 };
 

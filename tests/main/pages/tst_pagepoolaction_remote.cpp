@@ -58,6 +58,15 @@ private:
         return root->property(name).value<QObject *>();
     }
 
+    // A pool deletes none of its pages: the scene's pool lets go of them
+    // (those still shown go once their row does) before the scene and its
+    // engine go away.
+    static void releasePages(QObject *root)
+    {
+        QVERIFY(QMetaObject::invokeMethod(member(root, "pool"), "clear"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -84,6 +93,7 @@ private Q_SLOTS:
         QCOMPARE(page->property("extra").toString(), QStringLiteral("remote"));
         QCOMPARE(row->property("depth").toInt(), 1);
         QVERIFY(action->property("checked").toBool());
+        releasePages(root.get());
     }
 
     // The callback arrives after its action or stack is gone, or with no page.
@@ -142,6 +152,7 @@ private Q_SLOTS:
         }
         QVERIFY2(log.messages(QStringLiteral("qml")).isEmpty(), qPrintable(log.messages(QStringLiteral("qml")).join(u'\n')));
         QVERIFY2(log.messages(QStringLiteral("js")).isEmpty(), qPrintable(log.messages(QStringLiteral("js")).join(u'\n')));
+        releasePages(root.get());
     }
 };
 

@@ -73,6 +73,26 @@ Item {
 
 const QPointF InsideFlick(150, 140);
 
+// Two flickables side by side, each with its own handler. The second one's
+// animation, started together with the first's, tells when the first's would
+// have ended too.
+const QByteArray TwinScene = R"(
+import QtQuick
+import org.halvex.torvane
+
+Item {
+    property alias flick: first
+    property alias handler: firstHandler
+    property alias twin: second
+    Flickable { id: first; width: 150; height: 200; contentHeight: 2000 }
+    Flickable { id: second; x: 160; width: 150; height: 200; contentHeight: 2000 }
+    WheelHandler { id: firstHandler; target: first }
+    WheelHandler { target: second }
+}
+)";
+const QPointF InsideFirst(50, 50);
+const QPointF InsideTwin(200, 50);
+
 struct Scene {
     std::unique_ptr<QObject> root;
     std::unique_ptr<QQuickWindow> window;
@@ -459,8 +479,13 @@ private Q_SLOTS:
         scene.handler->setBlockTargetWheel(false);
         QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
         QCOMPARE(root->property("wheelCount").toInt(), 2);
-        QTest::qWait(300);
-        QCOMPARE(scene.contentY(), 500.0);
+        QVERIFY(!scene.flick->property("moving").toBool());
+        // The next notch scrolls one step from there: had the accepted one been
+        // scrolled too, the notches would add up to two steps.
+        root->setProperty("acceptWheel", false);
+        scene.handler->setBlockTargetWheel(true);
+        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
+        QVERIFY(settlesAt(scene, 0, 560));
 
         // Uncreatable from QML, and with an empty reason.
         const QString errors = m_fixture.errorsOf("import QtQuick\nimport org.halvex.torvane\nItem { TorvaneWheelEvent {} }");
@@ -500,10 +525,11 @@ private Q_SLOTS:
             sendWheel(scene.window.get(), QPoint(0, -120), pixelDelta, Qt::NoModifier, source);
         }
         QCOMPARE(scene.root->property("wheelCount").toInt(), 3);
+        // A flickable that takes a wheel event starts its own movement at once.
+        QCOMPARE(scene.flick->property("moving").toBool(), targetScrollsItself);
         if (targetScrollsItself) {
             QTRY_VERIFY(scene.contentY() > 300);
         } else {
-            QTest::qWait(300);
             QCOMPARE(scene.contentY(), 300.0);
         }
     }
@@ -522,24 +548,33 @@ private Q_SLOTS:
         QCOMPARE(filter->size(), QSizeF(180, 190));
         QVERIFY(!filter->isEnabled());
 
-        // One notch enters the state, and the state ends by itself.
+        // One notch enters the state, and the state ends by itself after 400 ms,
+        // which a coarse timer may shorten by up to 5 %.
         QElapsedTimer timer;
         timer.start();
         QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
         QVERIFY(filter->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!filter->isEnabled(), 3000);
-        QVERIFY2(timer.elapsed() >= 390, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() >= 380, qPrintable(QString::number(timer.elapsed())));
 
-        // Each scrolling notch restarts the timer.
-        timer.restart();
+        // Each scrolling notch restarts the timer. The second notch comes from a
+        // timer due before the state's own, so it is sent first however late the
+        // event loop wakes up; the state then lasts its full time from there.
         QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
-        QTest::qWait(250);
+        bool enabledAtSecondNotch = false;
+        bool secondNotchTaken = false;
+        QTimer::singleShot(200, Qt::PreciseTimer, this, [&]() {
+            enabledAtSecondNotch = filter->isEnabled();
+            // Now over the filter item, which takes the wheel from the content.
+            secondNotchTaken = sendWheel(scene.window.get(), QPoint(0, -120));
+            timer.restart();
+        });
+        QTRY_VERIFY(secondNotchTaken);
+        QVERIFY(enabledAtSecondNotch);
         QVERIFY(filter->isEnabled());
-        // Now over the filter item, which takes the wheel from the content.
-        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
         QCOMPARE(scene.root->property("wheelCount").toInt(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!filter->isEnabled(), 3000);
-        QVERIFY2(timer.elapsed() >= 640, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() >= 380, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(settlesAt(scene, 0, 180));
 
         // A notch that scrolls nothing ends it at once.
@@ -688,12 +723,11 @@ private Q_SLOTS:
         QVERIFY(horizontal->property("interactive").toBool());
 
         // Touch makes them non-interactive.
-        QPointingDevice *touchscreen = QTest::createTouchDevice();
-        QTest::touchEvent(scene.window.get(), touchscreen).press(0, InsideFlick.toPoint());
+        const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+        QTest::touchEvent(scene.window.get(), touchscreen.get()).press(0, InsideFlick.toPoint());
         QVERIFY(!vertical->property("interactive").toBool());
         QVERIFY(!horizontal->property("interactive").toBool());
-        QTest::touchEvent(scene.window.get(), touchscreen).release(0, InsideFlick.toPoint());
-        QTest::qWait(500);
+        QTest::touchEvent(scene.window.get(), touchscreen.get()).release(0, InsideFlick.toPoint());
 
         // A real mouse press makes them interactive again; the drag does not flick.
         QTest::mousePress(scene.window.get(), Qt::LeftButton, Qt::NoModifier, InsideFlick.toPoint());
@@ -703,8 +737,9 @@ private Q_SLOTS:
             QTest::mouseMove(scene.window.get(), (InsideFlick - QPointF(0, 8 * i)).toPoint());
         }
         QTest::mouseRelease(scene.window.get(), Qt::LeftButton, Qt::NoModifier, (InsideFlick - QPointF(0, 80)).toPoint());
-        QTest::qWait(100);
+        // A flickable that saw the drag would have moved with it and would flick now.
         QCOMPARE(scene.contentY(), contentY);
+        QVERIFY(!scene.flick->property("moving").toBool());
 
         // A replaced bar is followed.
         std::unique_ptr<QObject> replacement(m_fixture.create("import QtQuick.Controls\nScrollBar { interactive: false }"));
@@ -766,14 +801,17 @@ private Q_SLOTS:
 
     void targetDestroyedDuringAnimation()
     {
-        Scene scene = show();
+        Scene scene = show(TwinScene);
         QVERIFY(scene.window);
+        auto twin = scene.root->property("twin").value<QQuickItem *>();
         QSignalSpy targetSpy(scene.handler, &WheelHandler::targetChanged);
-        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
+        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, InsideFirst));
+        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, InsideTwin));
         QVERIFY(scene.contentY() < 60);
         delete scene.flick;
         scene.flick = nullptr;
-        QTest::qWait(300);
+        // The twin's animation has run its course, and so would the first one's.
+        QTRY_COMPARE(twin->property("contentY").toReal(), 60.0);
         QCOMPARE(scene.handler->target(), nullptr);
         QCOMPARE(targetSpy.count(), 1);
         QVERIFY(!scene.handler->scrollDown());
@@ -782,19 +820,24 @@ private Q_SLOTS:
 
     void handlerDestroyedFirst()
     {
-        Scene scene = show();
+        Scene scene = show(TwinScene);
         QVERIFY(scene.window);
-        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120)));
+        auto twin = scene.root->property("twin").value<QQuickItem *>();
+        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, InsideFirst));
+        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, InsideTwin));
         QVERIFY(filterItemOf(scene.flick));
         delete scene.handler;
         scene.handler = nullptr;
         QVERIFY(!filterItemOf(scene.flick));
         const qreal stopped = scene.contentY();
         QVERIFY(stopped < 60);
-        QTest::qWait(300);
+        // The animation stopped with its handler: by the time the twin's has
+        // ended, the content has not moved.
+        QTRY_COMPARE(twin->property("contentY").toReal(), 60.0);
         QCOMPARE(scene.contentY(), stopped);
         // The flickable scrolls on its own again.
-        sendWheel(scene.window.get(), QPoint(0, -120));
+        sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, InsideFirst);
+        QVERIFY(scene.flick->property("moving").toBool());
         QTRY_VERIFY(scene.contentY() > stopped);
     }
 
@@ -821,19 +864,20 @@ private Q_SLOTS:
         QSignalSpy targetSpy(scene.handler, &WheelHandler::targetChanged);
         scene.handler->setTarget(second);
         QCOMPARE(targetSpy.count(), 1);
-        // The animation of the old target stopped where it was.
         const qreal stopped = scene.contentY();
-        QTest::qWait(300);
-        QCOMPARE(scene.contentY(), stopped);
         QVERIFY(!filterItemOf(scene.flick));
         QVERIFY(filterItemOf(second));
 
-        // The old target is no longer watched; the new one is.
-        QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, QPointF(50, 50)));
-        QCOMPARE(scene.root->property("wheelCount").toInt(), 1);
+        // The new target is watched.
         QVERIFY(sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, QPointF(200, 50)));
         QCOMPARE(scene.root->property("wheelCount").toInt(), 2);
         QTRY_COMPARE(second->property("contentY").toReal(), 60.0);
+        // The animation of the old target stopped where it was: the new target's,
+        // started later, has ended, and the old content has not moved.
+        QCOMPARE(scene.contentY(), stopped);
+        // The old target is no longer watched.
+        sendWheel(scene.window.get(), QPoint(0, -120), QPoint(), Qt::NoModifier, Qt::MouseEventNotSynthesized, QPointF(50, 50));
+        QCOMPARE(scene.root->property("wheelCount").toInt(), 2);
 
         scene.handler->setTarget(nullptr);
         QVERIFY(!filterItemOf(second));

@@ -29,8 +29,27 @@ TestCase {
         Theme.textColor: "#ff0000"
     }
 
+    // A valid colour value, as a colour property gives it; a string that reads
+    // like a colour is none.
     function isColor(value) {
-        return value !== undefined && Qt.colorEqual(value, value) && String(value).startsWith("#")
+        return value !== null && typeof value === "object" && value.valid === true
+            && typeof value.r === "number" && typeof value.a === "number"
+    }
+
+    function test_isColor_data() {
+        return [
+            { tag: "colour property", value: overriding.Theme.textColor, expected: true },
+            { tag: "colour text", value: "#ff0000", expected: false },
+            { tag: "number", value: 0xff0000, expected: false },
+            { tag: "undefined", value: undefined, expected: false },
+            { tag: "null", value: null, expected: false },
+            { tag: "object", value: ({ r: 1, a: 1 }), expected: false },
+        ]
+    }
+
+    // The check the colour tests below rely on.
+    function test_isColor(data) {
+        compare(isColor(data.value), data.expected)
     }
 
     function test_colorSetValues_data() {

@@ -3,6 +3,7 @@
 
 #include "httptestserver.h"
 #include "icontestsupport.h"
+#include "recordingnetworkaccessmanager.h"
 
 #include <icon.h>
 #include <qmlfixture.h>
@@ -10,6 +11,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QPointer>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -46,9 +49,14 @@ HttpTestServer::Reply redirect(const QByteArray &location, int status = 302)
 }
 }
 
-class tst_IconNetwork : public QObject
+// Also the engine's network access factory, so that each test sees the
+// requests its icon makes.
+class tst_IconNetwork : public QObject, public QQmlNetworkAccessManagerFactory
 {
     Q_OBJECT
+
+public:
+    QNetworkAccessManager *create(QObject *parent) override;
 
 private Q_SLOTS:
     void initTestCase();
@@ -68,7 +76,15 @@ private:
     std::unique_ptr<HttpTestServer> m_https;
     std::unique_ptr<QmlFixture> m_fixture;
     QQuickWindow *m_window = nullptr;
+    QPointer<RecordingNetworkAccessManager> m_manager;
 };
+
+QNetworkAccessManager *tst_IconNetwork::create(QObject *parent)
+{
+    auto manager = new RecordingNetworkAccessManager(parent);
+    m_manager = manager;
+    return manager;
+}
 
 void tst_IconNetwork::initTestCase()
 {
@@ -120,6 +136,7 @@ void tst_IconNetwork::initTestCase()
 void tst_IconNetwork::init()
 {
     m_fixture = std::make_unique<QmlFixture>();
+    m_fixture->engine()->setNetworkAccessManagerFactory(this);
     m_window = createWindow();
     QVERIFY(m_window);
 }
@@ -148,6 +165,9 @@ void tst_IconNetwork::placeholderUntilDownloaded()
     icon->setSource(m_http->url(QStringLiteral("/held.png")));
     QImage frame = m_window->grabWindow();
     QCOMPARE(icon->status(), Icon::Loading);
+    // The frame's polish asked for the download.
+    QVERIFY(m_manager);
+    QCOMPARE(m_manager->requested(), QList<QUrl>{m_http->url(QStringLiteral("/held.png"))});
     ICON_COMPARE_COLOR(centerPixel(frame, icon), Placeholder);
     QTRY_COMPARE(requested.count(), 1);
 
@@ -207,11 +227,13 @@ void tst_IconNetwork::downloads()
         QCOMPARE(m_http->requestCount(notRequested), untouched);
     }
     // Finished for good: later polishes download nothing more.
-    const int total = int(m_http->requests().size() + m_https->requests().size());
+    QVERIFY(m_manager);
+    const qsizetype asked = m_manager->requested().size();
+    QCOMPARE(m_manager->running(), 0);
     icon->setSelected(true);
     m_window->grabWindow();
-    QTest::qWait(50);
-    QCOMPARE(int(m_http->requests().size() + m_https->requests().size()), total);
+    QCOMPARE(m_manager->requested().size(), asked);
+    QCOMPARE(m_manager->running(), 0);
 }
 
 void tst_IconNetwork::slowReplyCancelledBySourceChange()
@@ -221,6 +243,8 @@ void tst_IconNetwork::slowReplyCancelledBySourceChange()
     QSignalSpy requested(m_http.get(), &HttpTestServer::requested);
     icon->setSource(m_http->url(QStringLiteral("/slow.png")));
     m_window->grabWindow();
+    QVERIFY(m_manager);
+    QCOMPARE(m_manager->requested().size(), 1);
     QTRY_COMPARE(requested.count(), 1);
 
     // Polishes while the reply is out do not ask again.
@@ -228,8 +252,8 @@ void tst_IconNetwork::slowReplyCancelledBySourceChange()
     m_window->grabWindow();
     icon->setSize(QSizeF(40, 40));
     m_window->grabWindow();
-    QTest::qWait(50);
-    QCOMPARE(m_http->requestCount(QStringLiteral("/slow.png")), 1);
+    QCOMPARE(m_manager->requested().size(), 1);
+    QCOMPARE(m_manager->running(), 1);
     QCOMPARE(icon->status(), Icon::Loading);
 
     icon->setSource(QStringLiteral("test-blue"));
@@ -240,8 +264,9 @@ void tst_IconNetwork::slowReplyCancelledBySourceChange()
     QCOMPARE(icon->status(), Icon::Ready);
     ICON_COMPARE_COLOR(centerPixel(frame, icon), Blue);
 
+    // Nothing of the cancelled download is left to arrive.
+    QCOMPARE(m_manager->running(), 0);
     m_http->release(QStringLiteral("/slow.png"));
-    QTest::qWait(100);
     frame = m_window->grabWindow();
     QCOMPARE(icon->status(), Icon::Ready);
     ICON_COMPARE_COLOR(centerPixel(frame, icon), Blue);

@@ -245,10 +245,12 @@ Item {
             } else {
                 compare(row.globalToolBar.height, 0);
             }
+            // No drawer shows a handle here, so nothing is reserved; the
+            // anchors exist exactly while the strip is loaded.
             compare(row.globalToolBar.leftReservedSpace, 0);
             compare(row.globalToolBar.rightReservedSpace, 0);
-            compare(row.globalToolBar.leftHandleAnchor, null);
-            compare(row.globalToolBar.rightHandleAnchor, null);
+            compare(row.globalToolBar.leftHandleAnchor !== null, data.loaded);
+            compare(row.globalToolBar.rightHandleAnchor !== null, data.loaded);
         }
 
         function test_actualStyle_data() {

@@ -307,6 +307,23 @@ Item {
             verify(titles().indexOf("c") < 0);
         }
 
+        function test_pageStillLoadingIsNotInserted() {
+            fill(["a"]);
+            top.log = [];
+            // Nothing listens on the discard port: the component stays loading for now.
+            const loading = Qt.createComponent("http://127.0.0.1:9/Page.qml", Component.Asynchronous);
+            compare(loading.status, Component.Loading);
+            ignoreWarning(/Component is not ready/);
+            compare(row.push(loading), null);
+            compare(titles(), ["a"]);
+            compare(top.log, []);
+            ignoreWarning(/Component is not ready/);
+            compare(row.push([pageComponent, loading], {title: "x"}), null);
+            // The pages before it went in; the missing one is neither inserted nor announced.
+            compare(titles(), ["a", "x"]);
+            compare(top.log, ["inserted 1 x"]);
+        }
+
         function test_urlPagesComeFromOneCachedComponent() {
             const first = row.push(Qt.resolvedUrl("UrlPage.qml"));
             const second = row.push(String(Qt.resolvedUrl("UrlPage.qml")));
@@ -452,6 +469,8 @@ Item {
         }
 
         function test_createdPagesAreDeletedOnRemoval(data) {
+            // Making, keeping and deleting pages is quiet.
+            failOnWarning(/.*/);
             let kept = row.push(data.page(), {title: "kept"});
             let removed = row.push(data.page(), {title: "removed"});
             // Pages in the row survive collection.

@@ -244,6 +244,7 @@ TestCase {
                 modal: false
                 // The drawer is twice as wide as its content: the margin follows the content.
                 width: 240
+                leftPadding: 0
                 rightPadding: 120
                 contentItem: Item {}
             }

@@ -11,6 +11,25 @@ TestCase {
     visible: true
     when: windowShown
 
+    // A pool deletes none of its pages: each test's pools let go of theirs
+    // (those still shown go once their row does).
+    property var pools: []
+
+    function sceneFrom(component) {
+        const s = createTemporaryObject(component, testCase)
+        if (s && s.pool)
+            pools.push(s.pool)
+        return s
+    }
+
+    function cleanup() {
+        for (const pool of pools) {
+            if (pool)
+                pool.clear()
+        }
+        pools = []
+    }
+
     Component {
         id: scene
         Item {
@@ -117,7 +136,7 @@ TestCase {
     }
 
     function test_exclusiveEntries(data) {
-        const s = createTemporaryObject(data.scene, testCase);
+        const s = sceneFrom(data.scene);
         s.a.trigger();
         compare(titles(s.row), ["A"]);
         verify(s.a.checked);
@@ -141,7 +160,7 @@ TestCase {
     }
 
     function test_currentPageAgain(data) {
-        const s = createTemporaryObject(data.scene, testCase);
+        const s = sceneFrom(data.scene);
         s.a.trigger();
         const page = s.row.currentItem;
         const spy = createTemporaryObject(spyComponent, testCase, { target: s.row, signalName: "currentItemChanged" });
@@ -162,7 +181,7 @@ TestCase {
     }
 
     function test_basePage(data) {
-        const s = createTemporaryObject(data.scene, testCase);
+        const s = sceneFrom(data.scene);
         const first = createTemporaryObject(plainPage, testCase, { title: "first" });
         const second = createTemporaryObject(plainPage, testCase, { title: "second" });
         s.row.push(first);
@@ -178,7 +197,7 @@ TestCase {
     }
 
     function test_layers(data) {
-        const s = createTemporaryObject(data.scene, testCase);
+        const s = sceneFrom(data.scene);
         s.a.trigger();
         s.layerAction.trigger();
         compare(s.row.layers.depth, 2);
@@ -210,7 +229,7 @@ TestCase {
     }
 
     function test_rowEntryClearsLayers(data) {
-        const s = createTemporaryObject(data.scene, testCase);
+        const s = sceneFrom(data.scene);
         s.a.trigger();
         s.layerAction.trigger();
         compare(s.row.layers.depth, 2);
@@ -231,7 +250,7 @@ TestCase {
     }
 
     function test_initialProperties(data) {
-        const s = createTemporaryObject(scene, testCase);
+        const s = sceneFrom(scene);
         s.a.initialProperties = data.value;
         if (data.warning) {
             ignoreWarning("initialProperties must be of type object");
@@ -254,7 +273,7 @@ TestCase {
     }
 
     function test_missingPieces(data) {
-        const s = createTemporaryObject(scene, testCase);
+        const s = sceneFrom(scene);
         s.a.page = data.page;
         if (!data.pool) {
             s.a.pagePool = null;
@@ -271,6 +290,7 @@ TestCase {
         id: plainStackScene
         Item {
             property alias stack: stack
+            property alias pool: pool
             property alias a: a
             property alias b: b
             anchors.fill: parent
@@ -298,7 +318,7 @@ TestCase {
 
     // A plain StackView has no column view: the action finds its page with find().
     function test_plainStackView() {
-        const s = createTemporaryObject(plainStackScene, testCase);
+        const s = sceneFrom(plainStackScene);
         s.a.trigger();
         compare(s.stack.depth, 1);
         compare(s.stack.currentItem.title, "A");

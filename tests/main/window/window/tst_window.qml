@@ -174,6 +174,8 @@ TestCase {
         if (data.sidebar) {
             window.pageStack.leftSidebar = drawer;
         }
+        // A docked drawer moves only while its handle drags it.
+        drawer.peeking = true;
         drawer.position = data.position;
         compare(drawer.position, data.position);
         compare(window.contentItem.x, data.left);

@@ -149,14 +149,19 @@ Item {
             const visibleTexts = ["One", "Two", "Four", "Five"];
             const bar = makeBar(actions, data.width);
             const more = moreButton(bar);
-            tryCompare(more, "visible", data.overflow);
-            waitForItemPolished(bar.contentItem);
-            const shown = actions.filter(a => shownButton(bar, a)).map(a => a.text);
-            verify(!shownButton(bar, actions[2]), "an invisible action has no button");
+            const shownTexts = () => actions.filter(a => shownButton(bar, a)).map(a => a.text);
             if (!data.overflow) {
-                compare(shown, visibleTexts);
+                // The buttons are created asynchronously: wait for all of them.
+                tryVerify(() => shownTexts().length === visibleTexts.length, 5000, "every visible action gets a button");
+                compare(shownTexts(), visibleTexts);
+                compare(more.visible, false);
+                verify(!shownButton(bar, actions[2]), "an invisible action has no button");
                 return;
             }
+            tryCompare(more, "visible", true);
+            waitForItemPolished(bar.contentItem);
+            const shown = shownTexts();
+            verify(!shownButton(bar, actions[2]), "an invisible action has no button");
             verify(shown.length < visibleTexts.length);
             // The menu holds exactly the others, in the bar's order.
             const expected = visibleTexts.filter(t => shown.indexOf(t) < 0);
@@ -265,6 +270,7 @@ Item {
             mouseClick(button);
             verify(button.checked);
             waitOpened(button.menu);
+            tryVerify(() => shownEntries(button.menu).length === 2, 5000, "the entries are made as the menu opens");
             compare(shownEntries(button.menu), ["Child A", "Child B"]);
             const buttonBottomLeft = button.mapToItem(null, 0, button.height);
             const menuTopLeft = button.menu.contentItem.parent.mapToItem(null, 0, 0);

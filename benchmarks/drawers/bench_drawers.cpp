@@ -1,0 +1,216 @@
+// Cost of the framework's drawer against a Qt Quick Controls Drawer with the
+// same content, in a window on screen (run under Xvfb for real frames).
+//
+// createOpenClose: 50 times create a modal OverlayDrawer, open it, wait until
+// it is fully open, close it, wait until it is hidden and destroy it; the
+// reference does the same with a Controls Drawer. Reported: milliseconds per
+// cycle and, separately, per creation. Goal: at most 2 times the reference.
+//
+// drag: 100 mouse steps dragging the drawer's handle open, each step waiting
+// for the next frame, against the same steps dragging the Controls Drawer by
+// its edge. Reported: mean milliseconds per step. Goal: at most 1.5 times.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+const QByteArray WindowSource = R"(
+import QtQuick
+Window {
+    width: 800
+    height: 600
+    visible: true
+    color: "white"
+}
+)";
+
+const QByteArray DrawerSource = R"(
+import QtQuick
+import org.halvex.torvane
+OverlayDrawer {
+    contentItem: Rectangle {
+        implicitWidth: 300
+        color: "steelblue"
+    }
+}
+)";
+
+const QByteArray ReferenceSource = R"(
+import QtQuick
+import QtQuick.Controls
+Drawer {
+    width: 300
+    height: parent ? parent.height : 0
+    contentItem: Rectangle {
+        implicitWidth: 300
+        color: "steelblue"
+    }
+}
+)";
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+}
+
+QObject *create(QQmlComponent &component, QQuickWindow *window)
+{
+    QObject *object = component.beginCreate(qmlContext(window));
+    if (!object) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    object->setParent(window);
+    object->setProperty("parent", QVariant::fromValue(window->contentItem()));
+    component.completeCreate();
+    return object;
+}
+
+struct Times {
+    double cycleMs = 0;
+    double createMs = 0;
+};
+
+Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source)
+{
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
+    Times times;
+    QElapsedTimer total;
+    total.start();
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer creation;
+        creation.start();
+        std::unique_ptr<QObject> drawer(create(component, window));
+        times.createMs += creation.nsecsElapsed() / 1e6;
+        QMetaObject::invokeMethod(drawer.get(), "open");
+        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+            qFatal("the drawer did not open");
+        }
+        QMetaObject::invokeMethod(drawer.get(), "close");
+        if (!waitFor([&] { return !drawer->property("visible").toBool(); })) {
+            qFatal("the drawer did not close");
+        }
+    }
+    times.cycleMs = total.nsecsElapsed() / 1e6 / 50;
+    times.createMs /= 50;
+    return times;
+}
+
+// Mean milliseconds per drag step, each step followed by its frame.
+double drag(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source, bool byHandle)
+{
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
+    std::unique_ptr<QObject> drawer(create(component, window));
+    waitForFrame(window);
+    QPoint start(2, 300);
+    if (byHandle) {
+        auto handle = drawer->property("handle").value<QQuickItem *>();
+        start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    }
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QElapsedTimer timer;
+    timer.start();
+    for (int step = 1; step <= 100; ++step) {
+        QTest::mouseMove(window, start + QPoint(step * 2, 0));
+        waitForFrame(window);
+    }
+    const double perStep = timer.nsecsElapsed() / 1e6 / 100;
+    const double position = drawer->property("position").toReal();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(200, 0));
+    if (position < 0.3) {
+        qWarning("the drag moved the drawer only to %.2f", position);
+    }
+    waitFor([&] { return drawer->property("position").toReal() >= 1.0; });
+    return perStep;
+}
+
+void report(const char *what, double drawer, double reference, double goal)
+{
+    const double ratio = drawer / reference;
+    qInfo("%s: OverlayDrawer %.3f ms, Controls Drawer %.3f ms, ratio %.2f (goal <= %.1f: %s)", what, drawer, reference, ratio,
+          goal, ratio <= goal ? "met" : "missed");
+}
+}
+
+class BenchDrawers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+        QQmlComponent component(m_engine.get());
+        component.setData(WindowSource, QUrl(QStringLiteral("qrc:/window.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void createOpenClose()
+    {
+        // Warm-up: compile both types once.
+        createOpenClose(*m_engine, m_window.get(), DrawerSource);
+        ::createOpenClose(*m_engine, m_window.get(), ReferenceSource);
+        const Times drawer = ::createOpenClose(*m_engine, m_window.get(), DrawerSource);
+        const Times reference = ::createOpenClose(*m_engine, m_window.get(), ReferenceSource);
+        report("create, open and close (per cycle)", drawer.cycleMs, reference.cycleMs, 2.0);
+        report("creation", drawer.createMs, reference.createMs, 2.0);
+    }
+
+    void dragSteps()
+    {
+        drag(*m_engine, m_window.get(), DrawerSource, true);
+        const double drawer = drag(*m_engine, m_window.get(), DrawerSource, true);
+        const double reference = drag(*m_engine, m_window.get(), ReferenceSource, false);
+        report("drag step with its frame", drawer, reference, 1.5);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+    }
+
+private:
+    Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source)
+    {
+        return ::createOpenClose(engine, window, source);
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+QTEST_MAIN(BenchDrawers)
+
+#include "bench_drawers.moc"

@@ -1,0 +1,320 @@
+// Cost of the page headers and the actions menu against plain Qt Quick Controls.
+//
+// pushes: 50 pages with 5 actions each pushed on the page row of a desktop
+// ApplicationWindow in the ToolBar style, until every page's header shows its
+// tool buttons (they are made by incubation over the next frames), against 50
+// Controls Pages with a ToolBar header of 5 ToolButtons pushed on a StackView,
+// each laid out. Goal: at most 3 times the reference.
+//
+// menu: opening a 50-action ActionsMenu 20 times, each open done once its list
+// is laid out, then closing it, against a Controls Menu of 50 MenuItems.
+// Transitions are off in both. Goal: at most 2 times the reference.
+//
+// Each figure is the median of 5 runs, after a warm-up run.
+#include "settings.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <private/qquickwindow_p.h>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+const QByteArray ShellSource = R"(
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.halvex.torvane
+
+ApplicationWindow {
+    id: window
+    width: 1000
+    height: 600
+
+    Component {
+        id: actionComponent
+        Action { icon.name: "document-save" }
+    }
+
+    Component {
+        id: pageComponent
+        Page {}
+    }
+
+    // Pushes a page with five actions; answers its header's tool bar.
+    function pushPage(index) {
+        const actions = [];
+        for (let i = 0; i < 5; ++i) {
+            actions.push(actionComponent.createObject(window, { text: "Action " + i }));
+        }
+        // Qt 6.4 makes a one-entry list of an array given as an initial
+        // property, so the actions are assigned once the page exists.
+        const page = pageStack.push(pageComponent, { title: "Page " + index });
+        page.actions = actions;
+        return page.globalToolBarItem;
+    }
+
+    function clear() {
+        pageStack.clear();
+    }
+}
+)";
+
+const QByteArray ReferenceSource = R"(
+import QtQuick
+import QtQuick.Controls
+
+ApplicationWindow {
+    id: window
+    width: 1000
+    height: 600
+    visible: true
+
+    Component {
+        id: pageComponent
+        Page {
+            property alias bar: bar
+            header: ToolBar {
+                id: bar
+                Row {
+                    Label { text: "Page" }
+                    Repeater {
+                        model: 5
+                        ToolButton { text: "Action " + index; icon.name: "document-save" }
+                    }
+                }
+            }
+        }
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        pushEnter: null
+        pushExit: null
+        popEnter: null
+        popExit: null
+    }
+
+    function pushPage(index) {
+        return stack.push(pageComponent, { title: "Page " + index }, StackView.Immediate).bar;
+    }
+
+    function clear() {
+        stack.clear();
+    }
+}
+)";
+
+const QByteArray MenuSource = R"(
+import QtQuick
+import QtQuick.Controls
+
+ApplicationWindow {
+    id: window
+    width: 800
+    height: 2000
+    visible: true
+
+    property list<QtObject> actions
+    property Component actionComponent: Component { Action {} }
+    property QtObject actionsMenu
+    property alias plainMenu: plainMenu
+
+    Component.onCompleted: {
+        const made = [];
+        for (let i = 0; i < 50; ++i) {
+            made.push(actionComponent.createObject(window, { text: "Action " + i }));
+        }
+        actions = made;
+        const component = Qt.createComponent("qrc:/qt/qml/org/halvex/torvane/private/ActionsMenu.qml");
+        actionsMenu = component.createObject(window.contentItem, { actions: actions, enter: null, exit: null });
+    }
+
+    Menu {
+        id: plainMenu
+        enter: null
+        exit: null
+        Repeater {
+            model: window.actions
+            MenuItem { required property QtObject modelData; action: modelData }
+        }
+    }
+}
+)";
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+QObject *create(QQmlComponent &component)
+{
+    QObject *object = component.create();
+    if (!object) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    return object;
+}
+
+void setDesktop(QQmlEngine &engine)
+{
+    const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
+    auto settings = id < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(id);
+    if (!settings) {
+        qFatal("no Settings singleton");
+    }
+    settings->setIsMobile(false);
+}
+
+// Whether the tool bar of a shell header shows its buttons: some item below
+// it is a visible tool button of an action.
+bool showsButtons(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->inherits("QQuickToolButton") && child->isVisible() && child->width() > 0
+            && child->property("text").toString().startsWith(QLatin1String("Action"))) {
+            return true;
+        }
+        if (showsButtons(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Milliseconds for 50 pushes and until every header is laid out.
+double timePushes(QQmlComponent &component, bool shell)
+{
+    std::unique_ptr<QObject> object(create(component));
+    auto window = qobject_cast<QQuickWindow *>(object.get());
+    // The tool bars make their buttons by incubation, which the window drives,
+    // as it does for an application's engine.
+    component.engine()->setIncubationController(window->incubationController());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        qFatal("the window is not shown");
+    }
+    QList<QQuickItem *> headers;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 50; ++i) {
+        QVariant result;
+        QMetaObject::invokeMethod(window, "pushPage", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, i));
+        auto header = result.value<QQuickItem *>();
+        if (!header) {
+            qFatal("no header for page %d", i);
+        }
+        headers.append(header);
+        QQuickWindowPrivate::get(window)->polishItems();
+    }
+    if (shell) {
+        // The buttons are incubated over the next frames.
+        const bool done = QTest::qWaitFor([&headers]() {
+            return std::all_of(headers.cbegin(), headers.cend(), [](QQuickItem *header) { return showsButtons(header); });
+        }, 10000);
+        if (!done) {
+            qFatal("some header shows no buttons");
+        }
+    }
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    QMetaObject::invokeMethod(window, "clear");
+    component.engine()->setIncubationController(nullptr);
+    object.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return elapsed;
+}
+
+double medianPushes(QQmlEngine &engine, const QByteArray &source, bool shell)
+{
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
+    timePushes(component, shell);
+    QList<double> times;
+    for (int i = 0; i < 5; ++i) {
+        times.append(timePushes(component, shell));
+    }
+    return median(times);
+}
+
+// Milliseconds for 20 opens of menu, each until its list is laid out.
+double timeOpens(QQuickWindow *window, QObject *menu)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 20; ++i) {
+        QMetaObject::invokeMethod(menu, "open");
+        QQuickWindowPrivate::get(window)->polishItems();
+        if (menu->property("count").toInt() != 50) {
+            qFatal("the menu holds %d entries", menu->property("count").toInt());
+        }
+        QMetaObject::invokeMethod(menu, "close");
+        QQuickWindowPrivate::get(window)->polishItems();
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double medianOpens(QQuickWindow *window, QObject *menu)
+{
+    timeOpens(window, menu);
+    QList<double> times;
+    for (int i = 0; i < 5; ++i) {
+        times.append(timeOpens(window, menu));
+    }
+    return median(times);
+}
+
+void report(const char *name, double measured, double reference, double goal)
+{
+    const double ratio = measured / reference;
+    std::printf("%-8s %9.2f ms  reference %9.2f ms  ratio %5.2f  goal <= %.1f  %s\n", name, measured, reference, ratio, goal,
+                ratio <= goal ? "met" : "MISSED");
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+
+    {
+        // Importing the module makes the Settings singleton known.
+        QQmlComponent warmup(&engine);
+        warmup.setData("import org.halvex.torvane\nimport QtQml\nQtObject {}", QUrl(QStringLiteral("qrc:/warmup.qml")));
+        std::unique_ptr<QObject> object(create(warmup));
+    }
+    setDesktop(engine);
+
+    const double shell = medianPushes(engine, ShellSource, true);
+    const double reference = medianPushes(engine, ReferenceSource, false);
+    report("pushes", shell, reference, 3.0);
+
+    QQmlComponent menuComponent(&engine);
+    menuComponent.setData(MenuSource, QUrl(QStringLiteral("qrc:/menu.qml")));
+    std::unique_ptr<QObject> menuWindow(create(menuComponent));
+    auto window = qobject_cast<QQuickWindow *>(menuWindow.get());
+    engine.setIncubationController(window->incubationController());
+    if (!QTest::qWaitForWindowExposed(window)) {
+        qFatal("the menu window is not shown");
+    }
+    auto actionsMenu = menuWindow->property("actionsMenu").value<QObject *>();
+    auto plainMenu = menuWindow->property("plainMenu").value<QObject *>();
+    if (!actionsMenu || !plainMenu) {
+        qFatal("menus missing");
+    }
+    const double actionsMenuTime = medianOpens(window, actionsMenu);
+    const double plainMenuTime = medianOpens(window, plainMenu);
+    report("menu", actionsMenuTime, plainMenuTime, 2.0);
+    engine.setIncubationController(nullptr);
+    return 0;
+}

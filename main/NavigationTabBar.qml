@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.halvex.torvane
+
+/*!
+ * A bar of a few tabs that switch between the top-level pages of an
+ * application, most often the footer of the window. Each visible action gets a
+ * tab; the tabs share the bar's width, and the row is centred once the bar is
+ * wider than `maximumContentWidth`.
+ */
+QQC2.ToolBar {
+    id: root
+
+    property list<T.Action> actions
+    //! The actions that get a tab: non-null, and framework actions only while visible.
+    readonly property list<T.Action> visibleActions: {
+        const shown = [];
+        for (let i = 0; i < actions.length; ++i) {
+            const action = actions[i];
+            if (action && !(action instanceof Action && !action.visible)) {
+                shown.push(action);
+            }
+        }
+        return shown;
+    }
+    //! At least five five-grid-unit slots, so a bar with few tabs keeps narrow tabs.
+    property real maximumContentWidth: Units.gridUnit * 5 * Math.max(visibleActions.length, 5)
+    property int currentIndex: tabGroup.checkedButton && tabGroup.buttons.length > 0 ? tabGroup.checkedButton.tabIndex : -1
+    readonly property int count: tabGroup.buttons.length
+    readonly property alias tabGroup: tabGroup
+    //! The width of every generated tab.
+    property real buttonWidth: {
+        const row = rowItem;
+        const minimum = row.height * 0.75;
+        const kids = row.visibleChildren;
+        let n = 0;
+        for (let i = 0; i < kids.length; ++i) {
+            // Width / 0 counts as unbounded for a positive width.
+            const fits = n === 0 ? row.width > 0 : row.width / n >= minimum;
+            if (fits && kids[i] instanceof T.AbstractButton) {
+                ++n;
+            }
+        }
+        // Without a counted tab there is no usable share: the tabs keep
+        // their own width.
+        return n > 0 ? Math.round(row.width / n) : NaN;
+    }
+
+    spacing: 0
+    padding: 0
+    topPadding: undefined
+    leftPadding: undefined
+    rightPadding: undefined
+    bottomPadding: undefined
+    verticalPadding: undefined
+    // Floor keeps the content from shifting a pixel back and forth while resizing.
+    horizontalPadding: Math.floor(Math.max(0, width - maximumContentWidth) / 2)
+    contentWidth: Math.ceil(Math.min(availableWidth, maximumContentWidth))
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+
+    position: {
+        const window = T.ApplicationWindow.window;
+        if (window && window.footer === root) {
+            return QQC2.ToolBar.Footer;
+        }
+        if (parent && parent.footer === root) {
+            return QQC2.ToolBar.Footer;
+        }
+        if (parent && parent.parent && parent.parent.footer === parent) {
+            return QQC2.ToolBar.Footer;
+        }
+        return QQC2.ToolBar.Header;
+    }
+
+    // The Repeater restacks its delegates right after adding them, which the
+    // Row does not signal; the group is listed again after the change.
+    property int _rowOrder: 0
+    Connections {
+        target: rowItem
+        function onChildrenChanged() {
+            rowSettled.restart();
+        }
+    }
+    Timer {
+        id: rowSettled
+        interval: 0
+        onTriggered: ++root._rowOrder
+    }
+
+    onCurrentIndexChanged: {
+        if (currentIndex === -1) {
+            if (tabGroup.checkState !== Qt.Unchecked) {
+                tabGroup.checkState = Qt.Unchecked;
+            }
+            return;
+        }
+        if (!tabGroup.checkedButton || tabGroup.checkedButton.tabIndex !== currentIndex) {
+            const button = tabGroup.buttons[currentIndex];
+            if (!button) {
+                return;
+            }
+            if (button.action) {
+                button.action.trigger();
+            } else {
+                button.toggle();
+            }
+        }
+    }
+
+    T.ButtonGroup {
+        id: tabGroup
+
+        exclusive: true
+        // Only buttons join; the Repeater and other items are skipped, hidden
+        // buttons are members too.
+        buttons: {
+            root._rowOrder; // re-evaluate once the Row's children settle
+            const members = [];
+            const kids = rowItem.children;
+            for (let i = 0; i < kids.length; ++i) {
+                if (kids[i] instanceof T.AbstractButton) {
+                    members.push(kids[i]);
+                }
+            }
+            return members;
+        }
+
+        onCheckedButtonChanged: {
+            if (checkedButton && checkedButton.tabIndex !== root.currentIndex) {
+                root.currentIndex = checkedButton.tabIndex;
+            }
+        }
+    }
+
+    contentItem: Row {
+        id: rowItem
+
+        spacing: root.spacing
+
+        Repeater {
+            model: root.visibleActions
+
+            delegate: NavigationTabButton {
+                required property T.Action modelData
+
+                parent: rowItem
+                action: modelData
+                width: isNaN(root.buttonWidth) ? implicitWidth : root.buttonWidth
+                Theme.textColor: root.Theme.textColor
+                Theme.backgroundColor: root.Theme.backgroundColor
+                Theme.highlightColor: root.Theme.highlightColor
+
+                // Every tab can be checked; this replaces the action's own
+                // binding for good.
+                onActionChanged: {
+                    if (action) {
+                        action.checkable = true;
+                    }
+                }
+                Component.onCompleted: {
+                    if (action) {
+                        action.checkable = true;
+                    }
+                }
+            }
+        }
+    }
+}

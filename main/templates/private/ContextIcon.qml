@@ -1,0 +1,65 @@
+import QtQuick
+import org.halvex.torvane as Torvane
+import org.halvex.torvane.platform
+
+/*!
+ * Glyph of a context drawer's handle: three dots in a column while closed,
+ * turning into a cross around the middle dot as the drawer opens. Never
+ * mirrored: the drawer picks the glyph by the edge as seen after mirroring.
+ */
+Item {
+    id: root
+
+    property Torvane.OverlayDrawer drawer
+    property color color: Theme.textColor
+    property int thickness: 2
+    property real position: drawer ? drawer.position : 0
+
+    height: Units.iconSizes.smallMedium
+    width: Units.iconSizes.smallMedium
+    opacity: 0.8
+    layer.enabled: true
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Item {
+        id: square
+
+        // Outer pieces stretch from a dot to the square's diagonal.
+        readonly property real outerWidth: (1 - root.position) * root.thickness + root.position * Math.sqrt(2 * width * width)
+
+        anchors.fill: parent
+        anchors.margins: Units.smallSpacing
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: (square.height / 2 - root.thickness / 2) * root.position
+            antialiasing: root.position !== 0
+            transformOrigin: Item.Center
+            width: square.outerWidth
+            height: root.thickness
+            rotation: 45 * root.position
+            color: root.color
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: root.thickness
+            height: root.thickness
+            color: root.color
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: (square.height / 2 - root.thickness / 2) * root.position
+            antialiasing: root.position !== 0
+            transformOrigin: Item.Center
+            width: square.outerWidth
+            height: root.thickness
+            rotation: -45 * root.position
+            color: root.color
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import org.halvex.torvane as Torvane
+import org.halvex.torvane.platform
+import org.halvex.torvane.primitives
+
+/*!
+ * Glyph of a drawer with its own handle icons: the closed-handle icon
+ * cross-fades into the open-handle icon as the drawer opens. Without a drawer
+ * it shows nothing.
+ */
+Item {
+    id: root
+
+    property Torvane.OverlayDrawer drawer
+    // Accepted like the other glyphs; the icons keep their groups' own colours.
+    property color color: Theme.textColor
+
+    readonly property real __position: drawer ? drawer.position : 0
+    readonly property bool __pressed: !!drawer && !!drawer.handle && drawer.handle.pressed
+
+    function __iconSource(group) {
+        if (!group) {
+            return "";
+        }
+        return group.name ? group.name : (group.source !== undefined ? group.source : "");
+    }
+
+    height: Units.iconSizes.smallMedium
+    width: height
+    opacity: 0.8
+    layer.enabled: true
+
+    Icon {
+        anchors.fill: parent
+        source: root.__iconSource(root.drawer ? root.drawer.handleClosedIcon : null)
+        color: root.drawer && root.drawer.handleClosedIcon ? root.drawer.handleClosedIcon.color : "transparent"
+        opacity: 1 - root.__position
+        selected: root.__pressed
+    }
+
+    Icon {
+        anchors.fill: parent
+        source: root.__iconSource(root.drawer ? root.drawer.handleOpenIcon : null)
+        color: root.drawer && root.drawer.handleOpenIcon ? root.drawer.handleOpenIcon.color : "transparent"
+        opacity: root.__position
+        selected: root.__pressed
+    }
+}

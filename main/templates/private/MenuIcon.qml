@@ -1,0 +1,65 @@
+import QtQuick
+import org.halvex.torvane as Torvane
+import org.halvex.torvane.platform
+
+/*!
+ * Glyph of a menu drawer's handle: three bars while closed, morphing into a
+ * cross as the drawer opens. Never mirrored: the drawer picks the glyph by the
+ * edge as seen after mirroring.
+ */
+Item {
+    id: root
+
+    property Torvane.OverlayDrawer drawer
+    property color color: Theme.textColor
+
+    height: Units.iconSizes.smallMedium
+    width: height
+    opacity: 0.8
+    layer.enabled: true
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Item {
+        id: square
+
+        readonly property int thickness: 2
+        readonly property real drawerPosition: root.drawer ? root.drawer.position : 0
+        // Outer bars grow to the square's diagonal.
+        readonly property real outerWidth: (1 - drawerPosition) * width + drawerPosition * Math.sqrt(2 * width * width)
+
+        anchors.fill: parent
+        anchors.margins: Units.smallSpacing
+
+        Rectangle {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: -square.thickness / 2 * square.drawerPosition
+            antialiasing: square.drawerPosition !== 0
+            transformOrigin: Item.Right
+            width: square.outerWidth
+            height: square.thickness
+            rotation: -45 * square.drawerPosition
+            color: root.color
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: square.width - square.width * square.drawerPosition
+            height: square.thickness
+            color: root.color
+        }
+
+        Rectangle {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: -square.thickness / 2 * square.drawerPosition
+            antialiasing: square.drawerPosition !== 0
+            transformOrigin: Item.Right
+            width: square.outerWidth
+            height: square.thickness
+            rotation: 45 * square.drawerPosition
+            color: root.color
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.halvex.torvane as T
+
+// Drawers in a bare window, where no applicationWindow() can be reached: the
+// base size rules, the parent's height, the overlay, and a handle that hangs
+// at the window's bottom.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Item {
+        id: overlayFinder
+        readonly property Item overlay: QQC2.Overlay.overlay
+    }
+
+    Component {
+        id: drawerComponent
+        T.OverlayDrawer {
+            contentItem: Item {
+                implicitWidth: 5000
+                implicitHeight: 60
+            }
+        }
+    }
+
+    TestCase {
+        name: "DrawerBare"
+        when: windowShown
+
+        function test_noWindow_data() {
+            return [
+                { tag: "modal", modal: true },
+                { tag: "docked", modal: false }
+            ];
+        }
+        function test_noWindow(data) {
+            const drawer = createTemporaryObject(drawerComponent, root, { modal: data.modal });
+            verify(drawer);
+            tryVerify(() => drawer.parent !== null);
+            // Content plus paddings, uncapped; the overlay's height.
+            compare(drawer.implicitWidth, 5000 + 2 * T.Units.smallSpacing);
+            compare(drawer.height, drawer.parent.height);
+            compare(drawer.handleVisible, data.modal || !drawer.drawerOpen);
+            compare(drawer.drawerOpen, !data.modal);
+            const handle = drawer.handle;
+            compare(handle.handleAnchor, null);
+            compare(handle.anchors.bottomMargin, 0);
+            if (data.modal) {
+                compare(handle.y, handle.parent.height - handle.height);
+            }
+            // A docked drawer opened without a window stays in the overlay.
+            if (!data.modal) {
+                tryCompare(drawer, "position", 1);
+                compare(drawer.background.parent.parent, drawer.parent);
+            }
+        }
+
+        // Declared open before it had a window: shown fully open once it has one.
+        function test_declaredOpenGetsWindowLater() {
+            const drawer = createTemporaryObject(drawerComponent, null, { drawerOpen: true });
+            verify(drawer);
+            verify(!drawer.visible);
+            drawer.parent = overlayFinder.overlay;
+            verify(drawer.visible);
+            compare(drawer.position, 1);
+            verify(!drawer.animating);
+        }
+    }
+}
