@@ -70,6 +70,14 @@ QQC2.SwipeDelegate {
         left: (listItem.__handleMode || listItem.swipe.position !== 0) && listItem.mirrored ? actionsBackgroundDelegate : null
     }
 
+    // The delegate makes the revealed strip with no owner and leaves it behind
+    // when it goes: dropping the side components here has it delete the strip.
+    Component.onDestruction: {
+        positionAnimation.stop();
+        listItem.swipe.right = null;
+        listItem.swipe.left = null;
+    }
+
     //! Slides the content to the swipe position `to`.
     function __slideTo(to) {
         positionAnimation.to = to;
