@@ -72,8 +72,14 @@ QQC2.SwipeDelegate {
 
     // The delegate makes the revealed strip with no owner and leaves it behind
     // when it goes: dropping the side components here has it delete the strip.
+    // It takes them only while closed, so close first, with the action area and
+    // its row held where they are: the row's buttons may already be gone.
     Component.onDestruction: {
         positionAnimation.stop();
+        revealedArea.x = revealedArea.x;
+        revealedArea.width = revealedArea.width;
+        actionsLayout.parent = actionsLayout.parent;
+        listItem.swipe.position = 0;
         listItem.swipe.right = null;
         listItem.swipe.left = null;
     }
