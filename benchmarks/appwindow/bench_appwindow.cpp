@@ -10,6 +10,8 @@
 // both go through the same delegate; each includes the view's layout pass.
 // Goal: at most 2 times the reference.
 
+#include "benchmarksupport.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -22,7 +24,6 @@
 
 #include <private/qquickwindow_p.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace
@@ -71,20 +72,8 @@ AbstractApplicationWindow {
 }
 )";
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-QObject *create(QQmlComponent &component)
-{
-    QObject *object = component.create();
-    if (!object) {
-        qFatal("%s", qPrintable(component.errorString()));
-    }
-    return object;
-}
+using BenchmarkSupport::median;
+using BenchmarkSupport::create;
 
 // Milliseconds from creation to the first frame swapped.
 double timeToFirstFrame(QQmlComponent &component)

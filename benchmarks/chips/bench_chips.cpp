@@ -6,6 +6,8 @@
 // Besides QBENCHMARK's figures, the medians and the ratios of each chip kind
 // to the buttons are printed at the end (goal: within 2x).
 
+#include "benchmarksupport.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -15,24 +17,17 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
-#include <unistd.h>
 
 namespace
 {
 constexpr int itemCount = 500;
 constexpr int runs = 9;
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
-}
+using BenchmarkSupport::median;
 
 // One item of the flow, as an application writes it.
 QByteArray itemQml(const QByteArray &kind)
@@ -203,32 +198,7 @@ void BenchChips::cleanupTestCase()
 
 int main(int argc, char *argv[])
 {
-    // Frames must come from OpenGL on an X server: rerun under Xvfb when
-    // started anywhere else.
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb" && !qEnvironmentVariableIsSet("TORVANE_BENCH_UNDER_XVFB")) {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (!xvfbRun.isEmpty()) {
-            qputenv("TORVANE_BENCH_UNDER_XVFB", "1");
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            qputenv("QSG_RHI_BACKEND", "opengl");
-            qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-            QList<QByteArray> arguments = {xvfbRun.toLocal8Bit(), "-a", "-s", "-screen 0 1280x1024x24 +extension GLX"};
-            for (int i = 0; i < argc; ++i) {
-                arguments.append(argv[i]);
-            }
-            QList<char *> pointers;
-            for (QByteArray &argument : arguments) {
-                pointers.append(argument.data());
-            }
-            pointers.append(nullptr);
-            execv(pointers.first(), pointers.data());
-            qWarning("could not run %s", qPrintable(xvfbRun));
-        }
-    }
-    // Frames as fast as they render: one render loop on this thread, and no
-    // idle delay between an update request and the frame.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    BenchmarkSupport::runUnderXvfb(argc, argv, "1280x1024x24");
 
     QGuiApplication app(argc, argv);
     // The style the framework's basic theme is made for, unless one is chosen.

@@ -13,6 +13,8 @@
 // Each figure is the median of 5 runs, after a warm-up run.
 #include "settings.h"
 
+#include "benchmarksupport.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -150,20 +152,8 @@ ApplicationWindow {
 }
 )";
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-QObject *create(QQmlComponent &component)
-{
-    QObject *object = component.create();
-    if (!object) {
-        qFatal("%s", qPrintable(component.errorString()));
-    }
-    return object;
-}
+using BenchmarkSupport::median;
+using BenchmarkSupport::create;
 
 void setDesktop(QQmlEngine &engine)
 {

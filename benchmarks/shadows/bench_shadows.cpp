@@ -7,6 +7,8 @@
 // Besides QBENCHMARK's figures, the median frame time of each case and the
 // ratios against the shadowed rectangles are printed at the end.
 
+#include "benchmarksupport.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -16,14 +18,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <ctime>
 #include <memory>
-#include <unistd.h>
 
 namespace
 {
@@ -43,11 +42,7 @@ double processCpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+using BenchmarkSupport::median;
 
 QByteArray itemQml(const QByteArray &kind)
 {
@@ -231,32 +226,7 @@ void BenchShadows::cleanupTestCase()
 
 int main(int argc, char *argv[])
 {
-    // Frames must come from OpenGL on an X server: rerun under Xvfb when
-    // started anywhere else.
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb" && !qEnvironmentVariableIsSet("TORVANE_BENCH_UNDER_XVFB")) {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (!xvfbRun.isEmpty()) {
-            qputenv("TORVANE_BENCH_UNDER_XVFB", "1");
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            qputenv("QSG_RHI_BACKEND", "opengl");
-            qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-            QList<QByteArray> arguments = {xvfbRun.toLocal8Bit(), "-a", "-s", "-screen 0 1600x1200x24 +extension GLX"};
-            for (int i = 0; i < argc; ++i) {
-                arguments.append(argv[i]);
-            }
-            QList<char *> pointers;
-            for (QByteArray &argument : arguments) {
-                pointers.append(argument.data());
-            }
-            pointers.append(nullptr);
-            execv(pointers.first(), pointers.data());
-            qWarning("could not run %s", qPrintable(xvfbRun));
-        }
-    }
-    // Frames as fast as they render: one render loop on this thread, and no
-    // idle delay between an update request and the frame.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    BenchmarkSupport::runUnderXvfb(argc, argv, "1600x1200x24");
 
     QGuiApplication app(argc, argv);
     BenchShadows bench;
