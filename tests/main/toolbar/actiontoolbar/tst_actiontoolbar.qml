@@ -169,7 +169,7 @@ Item {
             compare(shownEntries(menu), expected);
             menu.dismiss();
             tryVerify(() => !menu.visible);
-            compare(menu.count, 0, "the entries go when the menu closes");
+            tryCompare(menu, "count", 0, 5000, "the entries go when the menu closes");
         }
 
         function test_tooltips_data() {
@@ -188,8 +188,12 @@ Item {
             const button = shownButton(bar, actions[0]);
             compare(button.display === QQC2.Button.IconOnly, data.hint === DisplayHint.IconOnly);
 
-            mouseMove(button, button.width / 2, button.height / 2);
-            tryVerify(() => button.hovered);
+            // The bar may still place buttons it is creating: hover until it holds.
+            waitForItemPolished(bar.contentItem);
+            tryVerify(() => {
+                mouseMove(button, button.width / 2, button.height / 2);
+                return button.hovered;
+            }, 5000, "the button is hovered");
             compare(button.QQC2.ToolTip.text, data.expected);
             if (data.expected.length > 0) {
                 tryVerify(() => button.QQC2.ToolTip.toolTip.visible && button.QQC2.ToolTip.toolTip.text === data.expected, 5000,
@@ -229,7 +233,8 @@ Item {
             mouseClick(iconButton);
             tryVerify(() => iconButton.menu !== null, 5000);
             waitOpened(iconButton.menu);
-            compare(iconButton.menu.count, 1);
+            // Entries are made as the menu opens.
+            tryCompare(iconButton.menu, "count", 1);
             const loader = iconButton.menu.itemAt(0);
             verify(loader instanceof Loader);
             tryCompare(loader, "status", Loader.Ready);
@@ -329,7 +334,7 @@ Item {
             const menu = makeMenu(actions, false);
             menu.open();
             waitOpened(menu);
-            compare(menu.count, 2);
+            tryCompare(menu, "count", 2);
             const item = menu.itemAt(1);
             verify(item.height > 0);
             actions[1].visible = false;
