@@ -10,6 +10,11 @@
 // is laid out, then closing it, against a Controls Menu of 50 MenuItems.
 // Transitions are off in both. Goal: at most 2 times the reference.
 //
+// Two more figures show what bounds those ratios: the part of the pushes spent
+// before the headers' buttons start incubating, and a Controls Menu that, like
+// ActionsMenu, makes its 50 MenuItems each time it opens and destroys them
+// when it closes (an ActionsMenu has no entries while closed).
+//
 // Each figure is the median of 5 runs, after a warm-up run.
 #include "settings.h"
 
@@ -149,6 +154,20 @@ ApplicationWindow {
             MenuItem { required property QtObject modelData; action: modelData }
         }
     }
+
+    property alias perOpenMenu: perOpenMenu
+    Menu {
+        id: perOpenMenu
+        enter: null
+        exit: null
+        Instantiator {
+            active: perOpenMenu.visible
+            model: window.actions
+            delegate: MenuItem { required property QtObject modelData; action: modelData }
+            onObjectAdded: (index, item) => perOpenMenu.insertItem(index, item)
+            onObjectRemoved: (index, item) => perOpenMenu.removeItem(item)
+        }
+    }
 }
 )";
 
@@ -182,8 +201,9 @@ bool showsButtons(QQuickItem *item)
     return false;
 }
 
-// Milliseconds for 50 pushes and until every header is laid out.
-double timePushes(QQmlComponent &component, bool shell)
+// Milliseconds for 50 pushes and until every header is laid out; synchronous
+// gets the part until the last push returned.
+double timePushes(QQmlComponent &component, bool shell, double *synchronous = nullptr)
 {
     std::unique_ptr<QObject> object(create(component));
     auto window = qobject_cast<QQuickWindow *>(object.get());
@@ -207,6 +227,9 @@ double timePushes(QQmlComponent &component, bool shell)
         headers.append(header);
         QQuickWindowPrivate::get(window)->polishItems();
     }
+    if (synchronous) {
+        *synchronous = timer.nsecsElapsed() / 1e6;
+    }
     if (shell) {
         // The buttons are incubated over the next frames.
         const bool done = QTest::qWaitFor([&headers]() {
@@ -224,14 +247,20 @@ double timePushes(QQmlComponent &component, bool shell)
     return elapsed;
 }
 
-double medianPushes(QQmlEngine &engine, const QByteArray &source, bool shell)
+double medianPushes(QQmlEngine &engine, const QByteArray &source, bool shell, double *synchronous = nullptr)
 {
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
     timePushes(component, shell);
     QList<double> times;
+    QList<double> synchronousTimes;
     for (int i = 0; i < 5; ++i) {
-        times.append(timePushes(component, shell));
+        double part = 0.0;
+        times.append(timePushes(component, shell, &part));
+        synchronousTimes.append(part);
+    }
+    if (synchronous) {
+        *synchronous = median(synchronousTimes);
     }
     return median(times);
 }
@@ -269,6 +298,12 @@ void report(const char *name, double measured, double reference, double goal)
     std::printf("%-8s %9.2f ms  reference %9.2f ms  ratio %5.2f  goal <= %.1f  %s\n", name, measured, reference, ratio, goal,
                 ratio <= goal ? "met" : "MISSED");
 }
+
+// A figure without a goal, against what it is compared with.
+void note(const char *name, double measured, const char *against, double reference)
+{
+    std::printf("  %-30s %9.2f ms  %s %9.2f ms  ratio %5.2f\n", name, measured, against, reference, measured / reference);
+}
 }
 
 int main(int argc, char *argv[])
@@ -285,9 +320,11 @@ int main(int argc, char *argv[])
     }
     setDesktop(engine);
 
-    const double shell = medianPushes(engine, ShellSource, true);
+    double shellSynchronous = 0.0;
+    const double shell = medianPushes(engine, ShellSource, true, &shellSynchronous);
     const double reference = medianPushes(engine, ReferenceSource, false);
     report("pushes", shell, reference, 3.0);
+    note("pushes until the last returned", shellSynchronous, "reference", reference);
 
     QQmlComponent menuComponent(&engine);
     menuComponent.setData(MenuSource, QUrl(QStringLiteral("qrc:/menu.qml")));
@@ -299,12 +336,15 @@ int main(int argc, char *argv[])
     }
     auto actionsMenu = menuWindow->property("actionsMenu").value<QObject *>();
     auto plainMenu = menuWindow->property("plainMenu").value<QObject *>();
-    if (!actionsMenu || !plainMenu) {
+    auto perOpenMenu = menuWindow->property("perOpenMenu").value<QObject *>();
+    if (!actionsMenu || !plainMenu || !perOpenMenu) {
         qFatal("menus missing");
     }
     const double actionsMenuTime = medianOpens(window, actionsMenu);
     const double plainMenuTime = medianOpens(window, plainMenu);
+    const double perOpenMenuTime = medianOpens(window, perOpenMenu);
     report("menu", actionsMenuTime, plainMenuTime, 2.0);
+    note("menu, items made per open", actionsMenuTime, "Menu making its items per open", perOpenMenuTime);
     engine.setIncubationController(nullptr);
     return 0;
 }

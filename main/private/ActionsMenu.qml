@@ -42,10 +42,20 @@ QQC2.Menu {
         return root.itemDelegate;
     }
 
+    // Entries arrive in the order of the actions, from the first, each time
+    // the menu opens: while they do, the next one goes after all those made
+    // so far, without counting them again.
+    property int __nextIndex: 0
+    property int __madeInOrder: 0
+    property int __liveEntries: 0
+
     // The menu position of the entry of the action at index: the number of
     // entries the earlier actions made. Inserting there keeps the menu in the
     // order of the actions whenever entries are made.
     function __positionFor(index) {
+        if (index === root.__nextIndex) {
+            return Math.min(root.__madeInOrder, root.count);
+        }
         let position = 0;
         for (let i = 0; i < index; ++i) {
             const entry = actionsInstantiator.objectAt(i);
@@ -54,6 +64,52 @@ QQC2.Menu {
             }
         }
         return Math.min(position, root.count);
+    }
+
+    // Makes the entry of one action at position in the menu; answers whether
+    // it made one.
+    function __makeEntry(entry, position) {
+        const action = entry.action;
+        if (!action) {
+            return false;
+        }
+        const component = root.__entryComponent(action);
+        if (!component) {
+            return false;
+        }
+        if (component === root.submenuComponent) {
+            const submenu = component.createObject(null, {
+                parentAction: action,
+                title: action.text,
+                actions: action.children
+            });
+            if (!submenu) {
+                console.warn("ActionsMenu: could not create the submenu of", action.text);
+                return false;
+            }
+            root.insertMenu(position, submenu);
+            // The item that opens the submenu is the one at the insertion place.
+            const item = root.itemAt(position);
+            submenu.parentItem = item;
+            if (item) {
+                item.icon = action.icon;
+            }
+            entry.isSubmenu = true;
+            entry.made = submenu;
+            return true;
+        }
+        const properties = { action: action };
+        if (component === root.loaderDelegate) {
+            properties.sourceComponent = action.displayComponent;
+        }
+        const item = component.createObject(null, properties);
+        if (!item) {
+            console.warn("ActionsMenu: could not create the entry of", action.text);
+            return false;
+        }
+        root.insertItem(position, item);
+        entry.made = item;
+        return true;
     }
 
     Instantiator {
@@ -70,50 +126,22 @@ QQC2.Menu {
         }
 
         onObjectAdded: (index, entry) => {
-            const action = entry.action;
-            if (!action) {
-                return;
-            }
-            const component = root.__entryComponent(action);
-            if (!component) {
-                return;
-            }
+            ++root.__liveEntries;
             const position = root.__positionFor(index);
-            if (component === root.submenuComponent) {
-                const submenu = component.createObject(null, {
-                    parentAction: action,
-                    title: action.text,
-                    actions: action.children
-                });
-                if (!submenu) {
-                    console.warn("ActionsMenu: could not create the submenu of", action.text);
-                    return;
-                }
-                root.insertMenu(position, submenu);
-                // The item that opens the submenu is the one at the insertion place.
-                const item = root.itemAt(position);
-                submenu.parentItem = item;
-                if (item) {
-                    item.icon = action.icon;
-                }
-                entry.isSubmenu = true;
-                entry.made = submenu;
-                return;
+            const inOrder = index === root.__nextIndex;
+            root.__nextIndex = inOrder ? index + 1 : -1;
+            if (root.__makeEntry(entry, position) && inOrder) {
+                ++root.__madeInOrder;
             }
-            const properties = { action: action };
-            if (component === root.loaderDelegate) {
-                properties.sourceComponent = action.displayComponent;
-            }
-            const item = component.createObject(null, properties);
-            if (!item) {
-                console.warn("ActionsMenu: could not create the entry of", action.text);
-                return;
-            }
-            root.insertItem(position, item);
-            entry.made = item;
         }
 
         onObjectRemoved: (index, entry) => {
+            --root.__liveEntries;
+            // Counting starts again from the first action once all entries are gone.
+            root.__nextIndex = root.__liveEntries === 0 ? 0 : -1;
+            if (root.__liveEntries === 0) {
+                root.__madeInOrder = 0;
+            }
             const made = entry.made;
             if (!made) {
                 return;

@@ -267,7 +267,10 @@ Item {
             bar.x = 20;
             bar.y = 30;
             tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            // While the bar still places its buttons it may show the icon-only one.
+            settle(bar);
             const button = shownButton(bar, actions[0]);
+            compare(button.display, QQC2.Button.TextBesideIcon, "the full button shows");
             verify(button.checkable, "a button with a menu is checkable");
             tryVerify(() => button.menu !== null, 5000, "the menu is made in the background");
             compare(button.menu.count, 0, "no entries while closed");
@@ -313,7 +316,10 @@ Item {
             actions[0].children = [actions[1]];
             const bar = makeBar([actions[0]], 600);
             tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            // While the bar still places its buttons it may show the icon-only one.
+            settle(bar);
             const button = shownButton(bar, actions[0]);
+            compare(button.display, QQC2.Button.TextBesideIcon, "the full button shows");
             compare(button.showMenuArrow, data.arrow);
             compare(button.Accessible.role, data.role);
         }
@@ -386,6 +392,40 @@ Item {
             menu.actions = [actions[0], actions[1], actions[2]];
             tryCompare(menu, "count", 3);
             compare(shownEntries(menu), ["A", "B", "C"]);
+        }
+
+        // Each opening makes the entries anew, in the actions' order, also after
+        // an action without an entry and after changes made while closed.
+        function test_entriesStayInOrderOverReopens() {
+            const actions = makeActions([
+                { props: { text: "A" } },
+                { props: { text: "Parent" } },
+                { props: { text: "B" } },
+                { props: { text: "C" } },
+                { props: { text: "Child" } }
+            ]);
+            actions[1].children = [actions[4]];
+            const menu = makeMenu(actions.slice(0, 3), false);
+            for (let round = 0; round < 2; ++round) {
+                menu.open();
+                waitOpened(menu);
+                compare(shownEntries(menu), ["A", "B"], "round " + round);
+                compare(menu.count, 2);
+                menu.dismiss();
+                tryVerify(() => !menu.visible);
+                compare(menu.count, 0, "no entries while closed");
+            }
+            menu.actions = [actions[3], actions[1], actions[0], actions[2]];
+            menu.open();
+            waitOpened(menu);
+            compare(shownEntries(menu), ["C", "A", "B"]);
+            // A change while open makes the entries again, still in order.
+            menu.actions = [actions[2], actions[3]];
+            tryCompare(menu, "count", 2);
+            compare(shownEntries(menu), ["B", "C"]);
+            menu.dismiss();
+            tryVerify(() => !menu.visible);
+            compare(menu.count, 0);
         }
 
         function test_plainActions() {
