@@ -97,6 +97,8 @@ QQC2.Control {
             Accessible.name: action.tooltip
 
             menuActions: root.actions
+            // Every bar has one, most never show it.
+            __menuOnDemand: true
 
             menuComponent: ActionsMenu {
                 id: overflowMenu

@@ -29,6 +29,9 @@ QQC2.ToolButton {
     property var __menuIncubator: null
     // A press that came before the menu existed opens it once it is ready.
     property bool __openWhenReady: false
+    // For a button that mostly stays hidden (a bar's overflow button): the
+    // menu is made on the first press rather than in advance.
+    property bool __menuOnDemand: false
 
     function __keepMenu(object) {
         control.menu = object;
@@ -48,7 +51,9 @@ QQC2.ToolButton {
         }
     }
 
-    function __updateMenu() {
+    // Makes the menu, or gives the one there is the current actions; `now`
+    // makes it also for a button whose menu waits for a press.
+    function __updateMenu(now) {
         if (!menuComponent || menuActions.length === 0) {
             return;
         }
@@ -58,6 +63,9 @@ QQC2.ToolButton {
         }
         if (__menuIncubator) {
             // The running incubation picks up the current actions when it is ready.
+            return;
+        }
+        if (__menuOnDemand && !now) {
             return;
         }
         const incubator = menuComponent.incubateObject(control, { actions: control.menuActions });
@@ -109,9 +117,9 @@ QQC2.ToolButton {
         restoreMode: Binding.RestoreBinding
     }
 
-    onMenuActionsChanged: __updateMenu()
-    onMenuComponentChanged: __updateMenu()
-    Component.onCompleted: __updateMenu()
+    onMenuActionsChanged: __updateMenu(false)
+    onMenuComponentChanged: __updateMenu(false)
+    Component.onCompleted: __updateMenu(false)
 
     // Opening follows this button's own toggling: the checked state also
     // arrives through an action shared with another button (the bar's full
@@ -119,6 +127,9 @@ QQC2.ToolButton {
     onToggled: {
         if (menuActions.length === 0 || !checked) {
             return;
+        }
+        if (!menu && !__menuIncubator) {
+            __updateMenu(true);
         }
         if (menu) {
             __openMenu();

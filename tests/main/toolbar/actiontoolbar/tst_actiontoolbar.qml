@@ -160,16 +160,27 @@ Item {
             }
             tryCompare(more, "visible", true);
             waitForItemPolished(bar.contentItem);
+            // Most bars never show their overflow: its menu waits for the first press.
+            verify(more.menu === null && more.__menuIncubator === null, "no overflow menu before a press");
             const shown = shownTexts();
             verify(!shownButton(bar, actions[2]), "an invisible action has no button");
             verify(shown.length < visibleTexts.length);
             // The menu holds exactly the others, in the bar's order.
             const expected = visibleTexts.filter(t => shown.indexOf(t) < 0);
             const menu = openOverflow(bar);
+            verify(more.checked, "the first press opens the menu once it is made");
             compare(shownEntries(menu), expected);
             menu.dismiss();
             tryVerify(() => !menu.visible);
             tryCompare(menu, "count", 0, 5000, "the entries go when the menu closes");
+            verify(!more.checked);
+            // Later presses open the same menu.
+            mouseClick(more);
+            waitOpened(more.menu);
+            compare(more.menu, menu);
+            compare(shownEntries(menu), expected);
+            menu.dismiss();
+            tryVerify(() => !more.checked);
         }
 
         function test_tooltips_data() {
