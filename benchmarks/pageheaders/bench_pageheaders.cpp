@@ -20,7 +20,9 @@
 
 #include "benchmarksupport.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -231,11 +233,18 @@ double timePushes(QQmlComponent &component, bool shell, double *synchronous = nu
         *synchronous = timer.nsecsElapsed() / 1e6;
     }
     if (shell) {
-        // The buttons are incubated over the next frames.
-        const bool done = QTest::qWaitFor([&headers]() {
-            return std::all_of(headers.cbegin(), headers.cend(), [](QQuickItem *header) { return showsButtons(header); });
-        }, 10000);
-        if (!done) {
+        // The buttons are incubated over the next frames. The events are
+        // handled as an application's loop handles them, idle only until the
+        // next one is due (QTest::qWaitFor would sleep 10 ms between rounds,
+        // holding back the incubation), and a header is looked at until it
+        // first shows its buttons.
+        QList<QQuickItem *> pending = headers;
+        QDeadlineTimer deadline(10000);
+        while (!pending.isEmpty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            pending.erase(std::remove_if(pending.begin(), pending.end(), showsButtons), pending.end());
+        }
+        if (!pending.isEmpty()) {
             qFatal("some header shows no buttons");
         }
     }
