@@ -49,15 +49,22 @@ endfunction()
 # Installs a hand-written qmldir into <target>'s resources under the module's
 # directory, and into the build's qml/ tree where the engine looks for it.
 #
+# The source file is not called "qmldir": qmllint and qmlls read a qmldir in the
+# directory of the file they check, and one in the source tree names a qmltypes
+# file that exists only in the build tree. The resources carry the build-tree
+# copy, which sits beside the generated qmltypes, so that qmllint's resource
+# mapping leads to a complete module as well.
+#
 #   torvane_add_qmldir(<target> URI <uri> QMLDIR <file>)
 function(torvane_add_qmldir target)
     cmake_parse_arguments(arg "" "URI;QMLDIR" "" ${ARGN})
     string(REPLACE "." "/" uri_path "${arg_URI}")
     string(REPLACE "." "_" uri_name "${arg_URI}")
     get_filename_component(qmldir_source "${arg_QMLDIR}" ABSOLUTE)
-    configure_file("${qmldir_source}" "${TORVANE_QML_DIR}/${uri_path}/qmldir" COPYONLY)
-    set_source_files_properties("${qmldir_source}" PROPERTIES QT_RESOURCE_ALIAS qmldir)
+    set(qmldir_build "${TORVANE_QML_DIR}/${uri_path}/qmldir")
+    configure_file("${qmldir_source}" "${qmldir_build}" COPYONLY)
+    set_source_files_properties("${qmldir_build}" PROPERTIES QT_RESOURCE_ALIAS qmldir)
     qt_add_resources(${target} "${uri_name}_qmldir"
         PREFIX "/qt/qml/${uri_path}"
-        FILES "${qmldir_source}")
+        FILES "${qmldir_build}")
 endfunction()
