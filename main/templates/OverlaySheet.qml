@@ -118,7 +118,8 @@ T.Popup {
 
     function __anchorChildren() {
         const holder = childWatcher.target;
-        const children = holder ? holder.children : [];
+        // The holder is any object with children (the item the content came from).
+        const children = holder ? holder.children : []; // qmllint disable type
         for (let i = 0; i < children.length; ++i) {
             const child = children[i];
             child.anchors.margins = Units.largeSpacing;
@@ -472,7 +473,7 @@ T.Popup {
                     if (!itemForSizeHints) {
                         return 0;
                     }
-                    return itemForSizeHints === contentItem ? itemForSizeHints.contentHeight : itemForSizeHints.implicitHeight;
+                    return itemForSizeHints === contentItem ? itemForSizeHints.contentHeight : itemForSizeHints.implicitHeight; // qmllint disable type
                 }
 
                 onContentItemChanged: root.__adoptContent()
@@ -561,7 +562,8 @@ T.Popup {
         // Declared without a parent: the window's popup overlay, a turn of the
         // event loop later, unless somebody has given it one meanwhile. The
         // call is dropped when the sheet is destroyed first.
-        Qt.callLater(() => {
+        // Qt 6.4's qmllint takes Qt.callLater for a plain property rather than a method.
+        Qt.callLater(() => { // qmllint disable type
             if (root.parent || typeof applicationWindow !== "function") {
                 return;
             }

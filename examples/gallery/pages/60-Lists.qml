@@ -12,7 +12,8 @@ FlexColumn {
 
     maximumWidth: Units.gridUnit * 30
 
-    ListModel {
+    // Qt 6.4's qmllint does not type a default property that aliases data.
+    ListModel { // qmllint disable property
         id: fruit
 
         ListElement { name: "Apricot" }

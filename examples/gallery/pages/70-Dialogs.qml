@@ -165,7 +165,8 @@ ColumnLayout {
         }
         onAccepted: {
             if (currentItem) {
-                currentItem.clicked();
+                // currentItem is an Item to qmllint; the list's delegates are buttons.
+                currentItem.clicked(); // qmllint disable type
             }
         }
     }
