@@ -145,8 +145,8 @@ T.Popup {
         __replacement = __ownContent ? null : item;
         if (__ownContent) {
             if (headerItem.parent !== mainLayout) {
+                // Its Layout.row puts it back on top: QML cannot restack items.
                 headerItem.parent = mainLayout;
-                headerItem.stackBefore(scrollView);
             }
         } else if (item.parent) {
             headerItem.parent = item.parent;
@@ -362,15 +362,21 @@ T.Popup {
             id: translation
         }
 
-        ColumnLayout {
+        // A one-column grid rather than a column: the rows keep their order
+        // when the header bar leaves for a replacement content item and comes
+        // back as the layout's last child.
+        GridLayout {
             id: mainLayout
 
             anchors.fill: parent
-            spacing: 0
+            columns: 1
+            rowSpacing: 0
+            columnSpacing: 0
 
             ShadowedRectangle {
                 id: headerItem
 
+                Layout.row: 0
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 z: 2
@@ -462,6 +468,7 @@ T.Popup {
                 property bool initialized: false
                 property Item itemForSizeHints: null
 
+                Layout.row: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
@@ -480,6 +487,7 @@ T.Popup {
             }
 
             Separator {
+                Layout.row: 2
                 Layout.fillWidth: true
                 visible: footerParent.visible
             }
@@ -487,6 +495,7 @@ T.Popup {
             Padding {
                 id: footerParent
 
+                Layout.row: 3
                 Layout.fillWidth: true
                 padding: Units.smallSpacing
                 contentItem: root.footer
