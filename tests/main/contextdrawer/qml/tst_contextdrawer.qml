@@ -478,6 +478,30 @@ TestCase {
         tryCompare(drawer, "visible", false);
     }
 
+    // A docked drawer on the desktop may collapse: the children fade out and
+    // the title takes hover like any row; expanded again, a disabled child is
+    // dimmed once more.
+    function test_collapsedSection() {
+        const window = makeWindow(false);
+        TestSetup.setTabletMode(false);
+        const drawer = window.contextDrawer;
+        window.pageStack.push(titlesPage);
+        drawer.actions = [createTemporaryObject(sectionAction, testCase)];
+        drawer.modal = false;
+        drawer.collapsible = true;
+        openDrawer(drawer);
+        const all = rows(drawer);
+        const title = all[0];
+        compare(title.hoverEnabled, false);
+        drawer.collapsed = true;
+        compare(drawer.collapsed, true);
+        compare(all.slice(1).map(row => row.opacity), [0, 0, 0]);
+        compare(title.opacity, 1);
+        compare(title.hoverEnabled, true);
+        drawer.collapsed = false;
+        compare(all.slice(1).map(row => row.opacity), [1, 1, 0.6]);
+    }
+
     function test_hover_data() {
         return [
             { tag: "leaf, desktop input", tablet: false, kind: "leaf", hover: true },
