@@ -49,6 +49,17 @@ TestCase {
         }
     }
 
+    // A window whose page stack is no page row.
+    Component {
+        id: bareWindowComponent
+        AbstractApplicationWindow {
+            width: 640
+            height: 480
+            pageStack: Item {}
+            contextDrawer: ContextDrawer {}
+        }
+    }
+
     // Outside any window: the context offers no applicationWindow.
     Component {
         id: looseDrawer
@@ -622,6 +633,21 @@ TestCase {
         verify(header);
         compare(header.height, header.implicitHeight);
         compare(drawer.handle.visible, false);
+    }
+
+    function test_pageStackWithoutToolBar() {
+        failOnWarning(/ReferenceError|TypeError/);
+        const window = createTemporaryObject(bareWindowComponent, null);
+        verify(window);
+        tryVerify(() => window.visible);
+        const drawer = window.contextDrawer;
+        compare(window.pageStack.globalToolBar, undefined);
+        compare(drawer.enabled, false);
+        drawer.actions = [makeAction({ text: "One" })];
+        compare(drawer.enabled, true, "a page stack without a global toolbar shows no tool bars");
+        compare(drawer.handleVisible, true);
+        const header = list(drawer).headerItem;
+        compare(header.height, header.implicitHeight);
     }
 
     function test_topMargin_data() {
