@@ -50,8 +50,8 @@ OverlayDrawer {
         return applicationWindow() || null;
     }
 
-    // The bare default "" rather than null: a null source counts as an icon
-    // of its own, and the handle would show the generic glyph.
+    // No icon of its own, so the handle shows the overflow glyph. Empty text
+    // rather than null: the glyph choice reads a null source as an icon.
     handleClosedIcon.source: ""
     handleOpenIcon.source: ""
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge
