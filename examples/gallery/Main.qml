@@ -26,6 +26,15 @@ ApplicationWindow {
         id: drawer
     }
 
+    // The actions of the page in view: the top layer's, else the row's last visible page's.
+    contextDrawer: ContextDrawer {
+        actions: {
+            const layers = window.pageStack.layers;
+            const page = layers.depth > 1 ? layers.currentItem : window.pageStack.trailingVisibleItem;
+            return page && page.actions !== undefined ? page.actions : [];
+        }
+    }
+
     pageStack.initialPage: homePage
 
     // One action per page file; the drawer lists them and so does the home page.
