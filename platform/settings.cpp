@@ -1,6 +1,6 @@
 #include "settings.h"
-#include "platformqtprivate.h"
-#include "smoothscrollwatcher.h"
+#include "platformqtprivate_p.h"
+#include "smoothscrollwatcher_p.h"
 #include "tabletmodewatcher.h"
 
 #include <QFile>

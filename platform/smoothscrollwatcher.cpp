@@ -1,4 +1,4 @@
-#include "smoothscrollwatcher.h"
+#include "smoothscrollwatcher_p.h"
 
 namespace Torvane::Platform
 {

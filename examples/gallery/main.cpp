@@ -1,7 +1,7 @@
 #include "icons/galleryiconprovider.h"
 
 #include <settings.h>
-#include <styleselector.h>
+#include <styleselector_p.h>
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>

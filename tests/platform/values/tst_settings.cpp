@@ -1,8 +1,8 @@
 #include <inputmethod.h>
 #include <settings.h>
-#include <smoothscrollwatcher.h>
+#include <smoothscrollwatcher_p.h>
 #include <tabletmodewatcher.h>
-#include <virtualkeyboardwatcher.h>
+#include <virtualkeyboardwatcher_p.h>
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "torvaneplatform_export.h"
+
+#include <QObject>
+
+namespace Torvane::Platform
+{
+
+/*!
+ * Whether the user wants animated scrolling; enabled without a platform backend.
+ */
+class TORVANEPLATFORM_AUTOTEST_EXPORT SmoothScrollWatcher : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged FINAL)
+
+public:
+    static SmoothScrollWatcher *self();
+    ~SmoothScrollWatcher() override;
+
+    bool enabled() const;
+
+Q_SIGNALS:
+    void enabledChanged(bool value);
+
+private Q_SLOTS:
+    // Reached by a platform backend through the meta-object system; announces every call.
+    void setEnabled(bool value);
+
+private:
+    SmoothScrollWatcher();
+    bool m_enabled = true;
+};
+
+} // namespace Torvane::Platform
