@@ -1,6 +1,6 @@
 #include "settings.h"
 #include "platformqtprivate_p.h"
-#include "smoothscrollwatcher_p.h"
+#include "smoothscrollwatcher.h"
 #include "tabletmodewatcher.h"
 
 #include <QFile>

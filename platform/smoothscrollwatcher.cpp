@@ -1,4 +1,4 @@
-#include "smoothscrollwatcher_p.h"
+#include "smoothscrollwatcher.h"
 
 namespace Torvane::Platform
 {

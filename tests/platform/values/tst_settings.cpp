@@ -1,6 +1,6 @@
 #include <inputmethod.h>
 #include <settings.h>
-#include <smoothscrollwatcher_p.h>
+#include <smoothscrollwatcher.h>
 #include <tabletmodewatcher.h>
 #include <virtualkeyboardwatcher_p.h>
 

@@ -10,7 +10,7 @@ namespace Torvane::Platform
 /*!
  * Whether the user wants animated scrolling; enabled without a platform backend.
  */
-class TORVANEPLATFORM_AUTOTEST_EXPORT SmoothScrollWatcher : public QObject
+class TORVANEPLATFORM_EXPORT SmoothScrollWatcher : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged FINAL)
