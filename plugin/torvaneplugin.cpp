@@ -1,8 +1,8 @@
 #include "torvaneplugin.h"
 #include "languagechangeeventfilter.h"
 
-#include <assets.h>
-#include <styleselector.h>
+#include <assets_p.h>
+#include <styleselector_p.h>
 
 #include <QCoreApplication>
 #include <QIcon>
