@@ -54,7 +54,8 @@ OverlayDrawer {
     // rather than null: the glyph choice reads a null source as an icon.
     handleClosedIcon.source: ""
     handleOpenIcon.source: ""
-    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge
+    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
+    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge // qmllint disable type
     drawerOpen: false
 
     topPadding: 0

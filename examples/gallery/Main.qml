@@ -64,9 +64,11 @@ ApplicationWindow {
             id: frame
 
             property url source
+            // Any page file: its title and actions are optional.
+            readonly property var pageItem: content.item
 
-            title: content.item && content.item.title !== undefined ? content.item.title : ""
-            actions: content.item && content.item.actions !== undefined ? content.item.actions : []
+            title: pageItem && pageItem.title !== undefined ? pageItem.title : ""
+            actions: pageItem && pageItem.actions !== undefined ? pageItem.actions : []
 
             Flickable {
                 id: flickable
