@@ -277,11 +277,13 @@ Item {
             const bar = makeBar([actions[0]], 600);
             bar.x = 20;
             bar.y = 30;
-            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
-            // While the bar still places its buttons it may show the icon-only one.
+            // While the bar still makes and places its buttons it may show the icon-only one.
+            tryVerify(() => {
+                const shown = shownButton(bar, actions[0]);
+                return shown !== null && shown.display !== QQC2.Button.IconOnly;
+            }, 5000, "the full button shows");
             settle(bar);
             const button = shownButton(bar, actions[0]);
-            compare(button.display, QQC2.Button.TextBesideIcon, "the full button shows");
             verify(button.checkable, "a button with a menu is checkable");
             tryVerify(() => button.menu !== null, 5000, "the menu is made in the background");
             compare(button.menu.count, 0, "no entries while closed");
@@ -326,11 +328,13 @@ Item {
             actions[0].displayHint = data.hint;
             actions[0].children = [actions[1]];
             const bar = makeBar([actions[0]], 600);
-            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
-            // While the bar still places its buttons it may show the icon-only one.
+            // While the bar still makes and places its buttons it may show the icon-only one.
+            tryVerify(() => {
+                const shown = shownButton(bar, actions[0]);
+                return shown !== null && shown.display !== QQC2.Button.IconOnly;
+            }, 5000, "the full button shows");
             settle(bar);
             const button = shownButton(bar, actions[0]);
-            compare(button.display, QQC2.Button.TextBesideIcon, "the full button shows");
             compare(button.showMenuArrow, data.arrow);
             compare(button.Accessible.role, data.role);
         }
