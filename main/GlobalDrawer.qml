@@ -396,15 +396,16 @@ Torvane.OverlayDrawer {
             }
         }
 
-        Item {
-            visible: delegate.isExpanded
+        // Made only for a section: most entries are plain rows.
+        Loader {
+            active: delegate.isExpanded
+            visible: active
             width: parent.width
-            height: sectionHeader.implicitHeight
+            height: item ? item.implicitHeight : 0
 
-            ListSectionHeader {
+            sourceComponent: ListSectionHeader {
                 id: sectionHeader
 
-                anchors.fill: parent
                 Theme.inherit: false
                 Theme.colorSet: root.modal ? Theme.View : Theme.Window
 

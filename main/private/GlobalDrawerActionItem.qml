@@ -30,18 +30,47 @@ QQC2.ItemDelegate {
     readonly property bool hasVisibleMenu: actionsMenu ? actionsMenu.visible : false
     readonly property bool hasToolTip: kAction ? kAction.tooltip !== "" : false
 
-    //! The children of the action as a popup menu, used while the drawer is collapsed.
-    property ActionsMenu actionsMenu: ActionsMenu {
-        actions: listItem.kAction ? listItem.kAction.children : []
-        submenuComponent: ActionsMenu {}
-        x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+    //! The children of the action as a popup menu, used while the drawer is
+    //! collapsed. Made the first time it is needed: most rows never show one.
+    property ActionsMenu actionsMenu: null
 
-        onVisibleChanged: {
-            if (visible) {
-                stackView.openSubMenu = this;
-            } else if (stackView.openSubMenu === this) {
-                stackView.openSubMenu = null;
+    Component {
+        id: menuFactory
+
+        ActionsMenu {
+            actions: listItem.kAction ? listItem.kAction.children : []
+            submenuComponent: ActionsMenu {}
+            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+
+            onVisibleChanged: {
+                if (visible) {
+                    stackView.openSubMenu = this;
+                } else if (stackView.openSubMenu === this) {
+                    stackView.openSubMenu = null;
+                }
             }
+        }
+    }
+
+    // Made on the first hover that can show it.
+    property QQC2.ToolTip __toolTip: null
+    readonly property bool __wantsToolTip: !isSeparator && (hasToolTip || __collapsed) && hovered
+
+    Component {
+        id: toolTipFactory
+
+        QQC2.ToolTip {
+            text: listItem.kAction && listItem.kAction.tooltip !== "" ? listItem.kAction.tooltip : (listItem.tAction ? listItem.tAction.text : "")
+            delay: Units.toolTipDelay
+            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+            y: (listItem.height - height) / 2
+            visible: listItem.__wantsToolTip && !listItem.hasVisibleMenu && text.length > 0
+        }
+    }
+
+    on__WantsToolTipChanged: {
+        if (__wantsToolTip && !__toolTip) {
+            __toolTip = toolTipFactory.createObject(listItem);
         }
     }
 
@@ -60,6 +89,9 @@ QQC2.ItemDelegate {
     }
 
     function __popupMenu() {
+        if (!actionsMenu) {
+            actionsMenu = menuFactory.createObject(listItem);
+        }
         stackView.openSubMenu = actionsMenu;
         actionsMenu.popup(listItem, listItem.width, 0);
     }
@@ -73,7 +105,7 @@ QQC2.ItemDelegate {
         tAction.trigger();
         if (hasChildren) {
             if (root.collapsed) {
-                if (!actionsMenu.visible) {
+                if (!hasVisibleMenu) {
                     __popupMenu();
                 }
             } else {
@@ -164,7 +196,8 @@ QQC2.ItemDelegate {
             isMask: true
             opacity: 0.7
             selected: listItem.checked || listItem.down
-            source: listItem.mirrored ? "go-next-symbolic-rtl" : "go-next-symbolic"
+            // No source while hidden: a hidden icon is never sized, so it would never finish loading.
+            source: visible ? (listItem.mirrored ? "go-next-symbolic-rtl" : "go-next-symbolic") : undefined
             visible: (!listItem.isExpandable || listItem.__collapsed) && !listItem.isSeparator && listItem.hasChildren
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: listItem.__collapsed ? Units.iconSizes.small / 2 : Units.iconSizes.small
@@ -202,12 +235,4 @@ QQC2.ItemDelegate {
         onActivated: listItem.clicked()
     }
 
-    QQC2.ToolTip {
-        text: listItem.kAction && listItem.kAction.tooltip !== "" ? listItem.kAction.tooltip : (listItem.tAction ? listItem.tAction.text : "")
-        delay: Units.toolTipDelay
-        x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
-        y: (listItem.height - height) / 2
-        visible: !listItem.isSeparator && (listItem.hasToolTip || listItem.__collapsed) && !listItem.hasVisibleMenu
-            && listItem.hovered && text.length > 0
-    }
 }

@@ -48,14 +48,9 @@ function backRow(level) {
     return level.children[0];
 }
 
+// Made on the first hover that can show one; null before.
 function toolTipOf(row) {
-    const data = row.data;
-    for (let i = 0; i < data.length; ++i) {
-        if (data[i].delay !== undefined && data[i].timeout !== undefined) {
-            return data[i];
-        }
-    }
-    return null;
+    return row.__toolTip;
 }
 
 // The parts of a row's content, in order: icon, label, separator line, arrow.

@@ -134,25 +134,23 @@ Item {
             const drawer = makeWindow();
             const plain = Tools.row(drawer, "Leaf");
             const helpful = Tools.row(drawer, "Helpful");
-            const plainTip = Tools.toolTipOf(plain);
-            const helpfulTip = Tools.toolTipOf(helpful);
-            verify(plainTip && helpfulTip);
-            const plainShown = spy(plainTip, "visibleChanged");
             mouseMove(plain);
             tryVerify(() => plain.hovered);
             mouseMove(helpful);
-            tryCompare(helpfulTip, "visible", true);
+            tryVerify(() => Tools.toolTipOf(helpful) && Tools.toolTipOf(helpful).visible);
+            const helpfulTip = Tools.toolTipOf(helpful);
             compare(helpfulTip.text, "Some help");
             compare(helpfulTip.delay, P.Units.toolTipDelay);
             // Beside the row, centred on it.
             const tipPos = helpfulTip.contentItem.mapToItem(helpful, 0, 0);
             verify(tipPos.x >= helpful.width - 1, "tool tip at " + tipPos.x);
-            compare(plainShown.count, 0);
+            // The plain row never made one.
+            compare(Tools.toolTipOf(plain), null);
 
             collapse(drawer);
             mouseMove(plain);
-            tryCompare(plainTip, "visible", true);
-            compare(plainTip.text, "Leaf");
+            tryVerify(() => Tools.toolTipOf(plain) && Tools.toolTipOf(plain).visible);
+            compare(Tools.toolTipOf(plain).text, "Leaf");
         }
 
         // Collapsed: a row with children opens its children beside it; while
@@ -168,8 +166,8 @@ Item {
 
             // Hovering alone opens nothing: the collapsed row shows its tool tip instead.
             mouseMove(edit);
-            tryCompare(Tools.toolTipOf(edit), "visible", true);
-            verify(!edit.actionsMenu.visible);
+            tryVerify(() => Tools.toolTipOf(edit) && Tools.toolTipOf(edit).visible);
+            verify(!edit.hasVisibleMenu);
             compare(stack.openSubMenu, null);
 
             mouseMove(files);
@@ -187,7 +185,7 @@ Item {
             compare(menu.x, files.width);
             compare(menu.y, 0);
             compare(menu.count, 2);
-            verify(!Tools.toolTipOf(files).visible);
+            verify(!Tools.toolTipOf(files) || !Tools.toolTipOf(files).visible);
 
             // Over another row with children, the popup moves there.
             mouseMove(edit);
