@@ -43,6 +43,34 @@ Torvane.OverlayDrawer {
     property bool isMenu: false
     property bool collapseButtonVisible: true
 
+    // The first level lists a copy of `actions` taken once the list settles:
+    // assigning a whole list appends its entries one by one, each a change,
+    // and rebuilding the rows on each would cost the square of their number.
+    property var __listedActions: []
+    property bool __drawerCompleted: false
+    property Timer __listTimer: Timer {
+        interval: 0
+        onTriggered: root.__listActions()
+    }
+
+    function __listActions() {
+        const copy = [];
+        for (let i = 0; i < actions.length; ++i) {
+            copy.push(actions[i]);
+        }
+        __listedActions = copy;
+    }
+
+    onActionsChanged: {
+        if (__drawerCompleted) {
+            __listTimer.restart();
+        }
+    }
+    Component.onCompleted: {
+        __listActions();
+        __drawerCompleted = true;
+    }
+
     //! Back to the first level; a modal drawer also closes.
     function resetMenu() {
         if (stackView.depth > 1) {
@@ -228,7 +256,7 @@ Torvane.OverlayDrawer {
                                         return false;
                                     }
 
-                                    model: root.actions
+                                    model: root.__listedActions
                                     delegate: ActionDelegate {
                                         required property var modelData
                                         tAction: modelData
@@ -357,7 +385,7 @@ Torvane.OverlayDrawer {
     // An entry of a level: a row, or in section mode a heading followed by
     // one indented row per child.
     component ActionDelegate: Column {
-        id: delegate
+        id: entry
 
         required property int index
         required property T.Action tAction
@@ -379,63 +407,65 @@ Torvane.OverlayDrawer {
         GlobalDrawerActionItem {
             id: actionItem
 
-            tAction: delegate.tAction
+            tAction: entry.tAction
             width: parent.width
             // The delegate hides invisible actions; the row shrinks away by itself while collapsed.
-            visible: !delegate.isExpanded
+            visible: !entry.isExpanded
             // A colour set takes effect only on a theme that does not inherit.
             Theme.inherit: !__sectionRow
-            Theme.colorSet: __sectionRow ? Theme.Window : delegate.Theme.colorSet
+            Theme.colorSet: __sectionRow ? Theme.Window : entry.Theme.colorSet
 
-            readonly property bool __sectionRow: !root.modal && !root.collapsed && delegate.withSections
+            readonly property bool __sectionRow: !root.modal && !root.collapsed && entry.withSections
 
             onCheckedChanged: {
                 if (checked) {
-                    delegate.__revealRow(actionItem);
+                    entry.__revealRow(actionItem);
                 }
             }
         }
 
-        // Made only for a section: most entries are plain rows.
+        // Made only for a section, heading and children: most entries are plain rows.
         Loader {
-            active: delegate.isExpanded
+            active: entry.isExpanded
             visible: active
             width: parent.width
-            height: item ? item.implicitHeight : 0
 
-            sourceComponent: ListSectionHeader {
-                id: sectionHeader
+            sourceComponent: Column {
+                ListSectionHeader {
+                    id: sectionHeader
 
-                Theme.inherit: false
-                Theme.colorSet: root.modal ? Theme.View : Theme.Window
+                    width: parent.width
+                    Theme.inherit: false
+                    Theme.colorSet: root.modal ? Theme.View : Theme.Window
 
-                contentItem: RowLayout {
-                    spacing: sectionHeader.spacing
+                    contentItem: RowLayout {
+                        spacing: sectionHeader.spacing
 
-                    Icon {
-                        source: delegate.tAction.icon.name !== "" ? delegate.tAction.icon.name : delegate.tAction.icon.source
-                        Layout.minimumWidth: Units.iconSizes.smallMedium
-                        Layout.maximumWidth: Units.iconSizes.smallMedium
-                        Layout.minimumHeight: Units.iconSizes.smallMedium
-                        Layout.maximumHeight: Units.iconSizes.smallMedium
-                    }
+                        Icon {
+                            source: entry.tAction.icon.name !== "" ? entry.tAction.icon.name : entry.tAction.icon.source
+                            Layout.minimumWidth: Units.iconSizes.smallMedium
+                            Layout.maximumWidth: Units.iconSizes.smallMedium
+                            Layout.minimumHeight: Units.iconSizes.smallMedium
+                            Layout.maximumHeight: Units.iconSizes.smallMedium
+                        }
 
-                    Heading {
-                        level: 4
-                        text: delegate.tAction.text
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        Heading {
+                            level: 4
+                            text: entry.tAction.text
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
                     }
                 }
-            }
-        }
 
-        Repeater {
-            model: delegate.isExpanded ? delegate.kAction.children : null
-            delegate: NestedActionDelegate {
-                required property var modelData
-                tAction: modelData
-                withSections: delegate.withSections
+                Repeater {
+                    model: entry.kAction ? entry.kAction.children : null
+                    delegate: NestedActionDelegate {
+                        required property var modelData
+                        tAction: modelData
+                        withSections: entry.withSections
+                    }
+                }
             }
         }
     }

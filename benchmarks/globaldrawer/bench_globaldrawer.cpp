@@ -324,7 +324,9 @@ private:
             setActions(drawer, m_manyActions);
             drawer->setProperty("drawerOpen", true);
         });
-        waitFor([&] { return drawer->property("position").toReal() >= 1.0; });
+        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+            qFatal("the global drawer did not open");
+        }
         dispose(drawer);
         return ms;
     }
@@ -337,7 +339,9 @@ private:
             drawer->setProperty("model", RowCount);
             QMetaObject::invokeMethod(drawer, "open");
         });
-        waitFor([&] { return drawer->property("position").toReal() >= 1.0; });
+        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+            qFatal("the %s drawer did not open", kind);
+        }
         dispose(drawer);
         return ms;
     }
