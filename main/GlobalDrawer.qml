@@ -442,7 +442,7 @@ Torvane.OverlayDrawer {
                         spacing: sectionHeader.spacing
 
                         Icon {
-                            source: entry.tAction.icon.name !== "" ? entry.tAction.icon.name : entry.tAction.icon.source
+                            source: entry.tAction.icon.name !== "" ? entry.tAction.icon.name : (String(entry.tAction.icon.source) !== "" ? entry.tAction.icon.source : undefined)
                             Layout.minimumWidth: Units.iconSizes.smallMedium
                             Layout.maximumWidth: Units.iconSizes.smallMedium
                             Layout.minimumHeight: Units.iconSizes.smallMedium

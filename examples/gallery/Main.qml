@@ -22,7 +22,7 @@ ApplicationWindow {
         return name.replace(/^[0-9]+-/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
     }
 
-    globalDrawer: GlobalDrawer {
+    globalDrawer: GalleryDrawer {
         id: drawer
     }
 
@@ -43,7 +43,7 @@ ApplicationWindow {
         for (const url of galleryPages) {
             actions.push(pageActionComponent.createObject(drawer, { page: url }));
         }
-        drawer.actions = actions;
+        drawer.pageActions = actions;
         // A screenshot shows the shell with a notification over the page.
         if (galleryScreenshot) {
             showPassiveNotification(qsTr("Pages are listed in the global drawer"), "long");
@@ -112,7 +112,7 @@ ApplicationWindow {
                     }
 
                     Repeater {
-                        model: drawer.actions
+                        model: drawer.pageActions
 
                         delegate: QQC2.Button {
                             required property var modelData

@@ -153,11 +153,22 @@ QQC2.ItemDelegate {
         Icon {
             id: iconItem
 
-            source: listItem.tAction ? (listItem.tAction.icon.name !== "" ? listItem.tAction.icon.name : listItem.tAction.icon.source) : undefined
+            // No source rather than an empty one for an action without an icon:
+            // an empty source never leaves the loading status.
+            source: {
+                const icon = listItem.tAction ? listItem.tAction.icon : null;
+                if (!icon) {
+                    return undefined;
+                }
+                if (icon.name !== "") {
+                    return icon.name;
+                }
+                return String(icon.source) !== "" ? icon.source : undefined;
+            }
             color: listItem.tAction ? listItem.tAction.icon.color : "transparent"
             selected: listItem.highlighted || listItem.checked || listItem.down
             // An action without an icon still keeps the icon's place.
-            visible: source !== undefined && !listItem.isSeparator
+            visible: !!listItem.tAction && !listItem.isSeparator
             Layout.minimumWidth: Units.iconSizes.smallMedium
             Layout.maximumWidth: Units.iconSizes.smallMedium
             Layout.minimumHeight: Units.iconSizes.smallMedium
