@@ -182,7 +182,8 @@ QQC2.ItemDelegate {
             // A collapsed, narrow drawer shows no text.
             text: width > height * 2 ? listItem.Torvane.MnemonicData.mnemonicLabel : ""
             mnemonicVisible: listItem.Torvane.MnemonicData.active
-            color: listItem.highlighted || listItem.checked || listItem.down ? Theme.highlightedTextColor : Theme.textColor
+            // The row's theme: one attached theme per row rather than per label.
+            color: listItem.highlighted || listItem.checked || listItem.down ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
             elide: Text.ElideRight
             font: listItem.font
             // Only an explicit alignment follows right-to-left mirroring.
@@ -198,9 +199,13 @@ QQC2.ItemDelegate {
             }
         }
 
-        Separator {
-            visible: listItem.isSeparator
+        // Made only for a separator row: most rows never show the line.
+        Loader {
+            active: listItem.isSeparator
+            visible: active
             Layout.fillWidth: true
+
+            sourceComponent: Separator {}
         }
 
         Icon {
@@ -239,11 +244,29 @@ QQC2.ItemDelegate {
         }
     }
 
-    Shortcut {
-        sequence: listItem.Torvane.MnemonicData.sequence
-        // Hidden levels and closed drawers never fire.
-        enabled: listItem.enabled && listItem.visible
-        onActivated: listItem.clicked()
+    // The mnemonic's shortcut, made once the row gets a letter: in a long
+    // list most rows never get one.
+    property Shortcut __shortcut: null
+    readonly property string __mnemonicSequence: Torvane.MnemonicData.sequence.toString()
+
+    Component {
+        id: shortcutFactory
+
+        Shortcut {
+            sequence: listItem.Torvane.MnemonicData.sequence
+            // Hidden levels and closed drawers never fire.
+            enabled: listItem.enabled && listItem.visible
+            onActivated: listItem.clicked()
+        }
     }
+
+    function __makeShortcut() {
+        if (!__shortcut && __mnemonicSequence !== "") {
+            __shortcut = shortcutFactory.createObject(listItem);
+        }
+    }
+
+    on__MnemonicSequenceChanged: __makeShortcut()
+    Component.onCompleted: __makeShortcut()
 
 }
