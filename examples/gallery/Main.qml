@@ -22,7 +22,7 @@ ApplicationWindow {
         return name.replace(/^[0-9]+-/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
     }
 
-    globalDrawer: GlobalDrawer {
+    globalDrawer: GalleryDrawer {
         id: drawer
     }
 
@@ -52,7 +52,7 @@ ApplicationWindow {
         for (const url of GalleryPages.urls) {
             actions.push(pageActionComponent.createObject(drawer, { page: url }));
         }
-        drawer.actions = actions;
+        drawer.pageActions = actions;
     }
 
     // A page file inside a framework page: its title and actions show in the
@@ -119,7 +119,7 @@ ApplicationWindow {
                     }
 
                     Repeater {
-                        model: drawer.actions
+                        model: drawer.pageActions
 
                         delegate: QQC2.Button {
                             required property var modelData
