@@ -310,6 +310,14 @@ T.Drawer {
         }
     }
     onModalChanged: {
+        // A shown docked drawer lives beside the window content; made modal, it
+        // goes back into the overlay before its dimmer is stacked below it there.
+        if (modal && visible) {
+            const popupItem = background ? background.parent : null;
+            if (popupItem && T.Overlay.overlay && popupItem.parent !== T.Overlay.overlay) {
+                popupItem.parent = T.Overlay.overlay;
+            }
+        }
         if (__internal.completed && modal) {
             collapsible = false;
         }

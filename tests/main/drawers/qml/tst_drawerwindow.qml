@@ -422,6 +422,25 @@ Item {
             drawer.destroy();
         }
 
+        // A shown docked drawer made modal goes back into the overlay: dimmed
+        // beneath it and closed by a release outside, like any modal drawer.
+        function test_shownDockedTurnsModal() {
+            failOnWarning(/Cannot stack/);
+            makeWindow();
+            const drawer = makeDrawer({ modal: false });
+            tryCompare(drawer, "position", 1);
+            tryVerify(() => !drawer.animating);
+            const popupItem = drawer.background.parent;
+            compare(popupItem.parent, window.overlay.parent);
+            drawer.modal = true;
+            compare(popupItem.parent, window.overlay);
+            verify(drawer.dim);
+            mouseClick(window.contentItem, 500, 200);
+            tryCompare(drawer, "drawerOpen", false);
+            tryCompare(drawer, "visible", false);
+            drawer.destroy();
+        }
+
         function test_handleVisible_data() {
             return [
                 { tag: "modal", modal: true, open: false, interactive: true, controls: true, visible: true },
