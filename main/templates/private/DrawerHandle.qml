@@ -178,23 +178,42 @@ MouseArea {
         }
     }
 
-    ToolButton {
-        anchors.centerIn: parent
-        width: parent.height - 1.5 * Units.smallSpacing
-        height: width
-        visible: !Settings.tabletMode && !Settings.hasTransientTouchInput
+    // The desktop button is made only once a desktop with a mouse needs it:
+    // in tablet mode or with touch input the whole handle takes the presses.
+    readonly property bool __desktop: !Settings.tabletMode && !Settings.hasTransientTouchInput
+    property Item __button: null
 
-        Accessible.name: root.drawer && root.drawer.drawerOpen ? root.drawer.handleOpenToolTip : (root.drawer ? root.drawer.handleClosedToolTip : "")
-
-        onClicked: {
-            root.displayToolTip = false;
-            Qt.callLater(root.__toggleDrawer);
+    function __makeButton() {
+        if (__button || !__desktop) {
+            return;
         }
-        Keys.onEscapePressed: event => {
-            if (root.drawer && (root.drawer.closePolicy & T.Popup.CloseOnEscape)) {
-                root.drawer.drawerOpen = false;
-            } else {
-                event.accepted = false;
+        __button = buttonComponent.createObject(root);
+    }
+
+    on__DesktopChanged: __makeButton()
+    Component.onCompleted: __makeButton()
+
+    Component {
+        id: buttonComponent
+
+        ToolButton {
+            anchors.centerIn: parent
+            width: parent.height - 1.5 * Units.smallSpacing
+            height: width
+            visible: root.__desktop
+
+            Accessible.name: root.drawer && root.drawer.drawerOpen ? root.drawer.handleOpenToolTip : (root.drawer ? root.drawer.handleClosedToolTip : "")
+
+            onClicked: {
+                root.displayToolTip = false;
+                Qt.callLater(root.__toggleDrawer);
+            }
+            Keys.onEscapePressed: event => {
+                if (root.drawer && (root.drawer.closePolicy & T.Popup.CloseOnEscape)) {
+                    root.drawer.drawerOpen = false;
+                } else {
+                    event.accepted = false;
+                }
             }
         }
     }

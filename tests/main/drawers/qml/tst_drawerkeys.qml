@@ -59,8 +59,9 @@ Item {
                 TestSetup.setTabletMode(false);
                 TestSetup.setTransientTouchInput(false);
                 drawer.closePolicy = data.policy;
-                const button = drawer.handle.children[0];
-                verify(button instanceof QQC2.ToolButton);
+                // Made once the handle is on a desktop with a mouse.
+                const button = Array.from(drawer.handle.children).find(child => child instanceof QQC2.ToolButton);
+                verify(button);
                 tryVerify(() => button.visible);
                 mouseClick(button);
                 // The toggle waits for a later turn of the event loop.

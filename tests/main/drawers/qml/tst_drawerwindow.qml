@@ -373,8 +373,9 @@ Item {
                 drawer.handleClosedIcon.source = "";
                 drawer.handleOpenIcon.source = "";
             }
+            // The handle's pictures are made asynchronously.
+            tryVerify(() => findLoader(drawer.handle) !== null);
             const loader = findLoader(drawer.handle);
-            verify(loader);
             const source = String(loader.source);
             if (data.glyph === "") {
                 compare(source, "");
@@ -386,13 +387,15 @@ Item {
             drawer.destroy();
         }
 
-        function findLoader(item) {
+        // The glyph's loader, inside the handle's decoration.
+        function findLoader(item, depth) {
+            depth = depth || 0;
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i];
-                if (child instanceof Loader) {
+                if (child instanceof Loader && depth > 0) {
                     return child;
                 }
-                const inner = findLoader(child);
+                const inner = findLoader(child, depth + 1);
                 if (inner) {
                     return inner;
                 }
@@ -470,22 +473,36 @@ Item {
             drawer.destroy();
         }
 
+        function edgeShadow(drawer) {
+            for (let i = 0; i < drawer.background.children.length; ++i) {
+                if (drawer.background.children[i].z === -2) {
+                    return drawer.background.children[i];
+                }
+            }
+            return null;
+        }
+
         function test_edgeShadow() {
             makeWindow();
             const drawer = window.drawer;
-            let shadow = null;
-            for (let i = 0; i < drawer.background.children.length; ++i) {
-                if (drawer.background.children[i].z === -2) {
-                    shadow = drawer.background.children[i];
-                }
-            }
-            verify(shadow);
-            compare(shadow.opacity, 0);
+            // Not made before the drawer first shows, or transparent.
+            const early = edgeShadow(drawer);
+            verify(!early || early.opacity === 0);
             drawer.drawerOpen = true;
+            tryVerify(() => edgeShadow(drawer) !== null);
+            const shadow = edgeShadow(drawer);
             tryCompare(shadow, "opacity", 1);
+            verify(shadow.visible);
             drawer.drawerOpen = false;
             tryCompare(drawer, "position", 0);
             tryCompare(shadow, "opacity", 0);
+            // Shown again, the same shadow comes back.
+            drawer.drawerOpen = true;
+            tryCompare(shadow, "opacity", 1);
+            compare(edgeShadow(drawer), shadow);
+            // Only a modal drawer casts it.
+            drawer.modal = false;
+            verify(!shadow.visible);
         }
 
         function test_handleZ() {

@@ -11,14 +11,15 @@
 
 namespace
 {
-QObject *findGlyphLoader(QQuickItem *item)
+// The loader of the glyph, inside the handle's decoration.
+QObject *findGlyphLoader(QQuickItem *item, int depth = 0)
 {
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children) {
-        if (child->inherits("QQuickLoader")) {
+        if (depth > 0 && child->inherits("QQuickLoader")) {
             return child;
         }
-        if (QObject *inner = findGlyphLoader(child)) {
+        if (QObject *inner = findGlyphLoader(child, depth + 1)) {
             return inner;
         }
     }
@@ -92,8 +93,8 @@ private Q_SLOTS:
             QTRY_COMPARE(drawer->property("position").toReal(), open ? 1.0 : 0.0);
             auto handle = drawer->property("handle").value<QQuickItem *>();
             QVERIFY2(handle, state);
+            QTRY_VERIFY2(findGlyphLoader(handle), state);
             QObject *loader = findGlyphLoader(handle);
-            QVERIFY2(loader, state);
             const QString source = loader->property("source").toUrl().toString();
             if (glyph.isEmpty()) {
                 QVERIFY2(source.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(state), source)));
