@@ -63,43 +63,41 @@ T.Drawer {
             }
         }
 
-        readonly property Item statesItem: Item {
-            states: [
-                State {
-                    when: root.collapsed && root.__internal.windowSize.valid
-                    PropertyChanges {
-                        target: root
-                        implicitWidth: root.__internal.sideEdge
-                            ? Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(0.8 * root.__internal.windowSize.width))
-                            : root.__internal.windowSize.width
-                        implicitHeight: root.__internal.sideEdge
-                            ? root.__internal.windowSize.height
-                            : Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(0.8 * root.__internal.windowSize.height))
-                    }
-                },
-                State {
-                    when: !root.collapsed && root.__internal.windowSize.valid
-                    PropertyChanges {
-                        target: root
-                        implicitWidth: root.__internal.sideEdge
-                            ? Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(0.8 * root.__internal.windowSize.width))
-                            : root.__internal.windowSize.width
-                        implicitHeight: root.__internal.sideEdge
-                            ? root.__internal.windowSize.height
-                            : Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(0.4 * root.__internal.windowSize.height))
-                    }
-                }
-            ]
-            transitions: Transition {
-                reversible: true
-                NumberAnimation {
-                    target: root
-                    property: root.__internal.sideEdge ? "implicitWidth" : "implicitHeight"
-                    duration: Units.longDuration
-                    easing.type: Easing.InOutQuad
-                }
+        // The size rules below move from the expanded to the collapsed form
+        // through this blend (0 expanded, 1 collapsed), animated after
+        // completion; the animation is made the first time it runs.
+        property real collapseBlend: root.collapsed ? 1 : 0
+        property NumberAnimation collapseAnimation: null
+
+        function animateCollapse() {
+            if (!collapseAnimation) {
+                collapseAnimation = collapseAnimationComponent.createObject(root);
+            }
+            collapseAnimation.stop();
+            collapseAnimation.from = collapseBlend;
+            collapseAnimation.to = root.collapsed ? 1 : 0;
+            collapseAnimation.start();
+        }
+
+        readonly property Component collapseAnimationComponent: Component {
+            NumberAnimation {
+                target: root.__internal
+                property: "collapseBlend"
+                duration: Units.longDuration
+                easing.type: Easing.InOutQuad
             }
         }
+
+        // Window rules for a side drawer's width or a top or bottom drawer's
+        // height, in the expanded and the collapsed form.
+        readonly property real expandedRule: sideEdge
+            ? Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(0.8 * windowSize.width))
+            : Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(0.4 * windowSize.height))
+        readonly property real collapsedRule: sideEdge
+            ? Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(0.8 * windowSize.width))
+            : Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(0.8 * windowSize.height))
+        readonly property real ruledSize: collapseBlend === 0 ? expandedRule
+            : (collapseBlend === 1 ? collapsedRule : expandedRule + (collapsedRule - expandedRule) * collapseBlend)
 
         readonly property bool sideEdge: root.edge === Qt.LeftEdge || root.edge === Qt.RightEdge
 
@@ -189,8 +187,20 @@ T.Drawer {
         }
         return contentChildren.length === 1 ? contentChildren[0].implicitHeight : 0;
     }
-    implicitWidth: contentWidth + leftPadding + rightPadding
-    implicitHeight: contentHeight + topPadding + bottomPadding
+    // Within an application window the window rules apply; without one, the
+    // content plus the paddings.
+    implicitWidth: {
+        if (!__internal.windowSize.valid) {
+            return contentWidth + leftPadding + rightPadding;
+        }
+        return __internal.sideEdge ? __internal.ruledSize : __internal.windowSize.width;
+    }
+    implicitHeight: {
+        if (!__internal.windowSize.valid) {
+            return contentHeight + topPadding + bottomPadding;
+        }
+        return __internal.sideEdge ? __internal.windowSize.height : __internal.ruledSize;
+    }
 
     enter: Transition {
         SequentialAnimation {
@@ -295,6 +305,10 @@ T.Drawer {
         if (collapsed && (!collapsible || modal)) {
             collapsed = false;
         }
+        // Undone at once, the change leaves the blend where it was.
+        if (__internal.collapseBlend !== (collapsed ? 1 : 0) || (__internal.collapseAnimation && __internal.collapseAnimation.running)) {
+            __internal.animateCollapse();
+        }
     }
     onCollapsibleChanged: {
         if (Settings.isMobile && collapsible) {
@@ -346,6 +360,8 @@ T.Drawer {
             __internal.showOpen();
         }
         __internal.completed = true;
+        // From here on collapsing animates the blend.
+        __internal.collapseBlend = collapsed ? 1 : 0;
         __internal.propagateColorSet();
     }
 }

@@ -323,6 +323,31 @@ Item {
             drawer.destroy();
         }
 
+        // Collapsing and expanding a side drawer animates its width between the
+        // two window rules; an undone collapse does not move it.
+        function test_collapseAnimates() {
+            TestSetup.setMobile(false);
+            makeWindow();
+            const drawer = makeDrawer({ modal: false, collapsible: true });
+            tryCompare(drawer, "implicitWidth", 200);
+            const thin = T.Units.iconSizes.medium + 2 * T.Units.smallSpacing;
+            drawer.collapsed = true;
+            // Nothing has moved before the animation runs.
+            compare(drawer.implicitWidth, 200);
+            tryCompare(drawer, "implicitWidth", thin);
+            drawer.collapsed = false;
+            compare(drawer.implicitWidth, thin);
+            tryCompare(drawer, "implicitWidth", 200);
+            // The content still sets the expanded width afterwards.
+            drawer.contentItem.implicitWidth = 150;
+            compare(drawer.implicitWidth, 150);
+            drawer.modal = true;
+            drawer.collapsed = true;
+            compare(drawer.collapsed, false);
+            compare(drawer.implicitWidth, 150);
+            drawer.destroy();
+        }
+
         function test_dragMargin_data() {
             return [
                 { tag: "left", edge: Qt.LeftEdge, enabled: true, side: true },
