@@ -33,12 +33,37 @@ T.Drawer {
         const window = __internal.window();
         return window ? window.controlsVisible : true;
     }
-    readonly property Item handle: P.DrawerHandle {
-        drawer: root
-    }
+    //! Made once the handle can show: a side drawer that is enabled and wants it; then kept.
+    readonly property Item handle: __internal.handleItem
 
     property QtObject __internal: QtObject {
         property bool completed: false
+
+        property Item handleItem: null
+        readonly property bool handleWanted: root.enabled && sideEdge && root.handleVisible
+        readonly property Component handleComponent: Component {
+            P.DrawerHandle {}
+        }
+        // Owns the handle, so that it goes with the drawer; the handle places
+        // itself in the window.
+        readonly property Item handleOwner: Item {}
+
+        // A handle made after completion slides in as a shown handle does.
+        function makeHandle(slideIn) {
+            if (handleItem || !handleWanted) {
+                return;
+            }
+            handleItem = handleComponent.createObject(handleOwner, { drawer: root, __arrived: !slideIn });
+            if (slideIn) {
+                handleItem.__arrived = true;
+            }
+        }
+
+        onHandleWantedChanged: {
+            if (completed) {
+                makeHandle(true);
+            }
+        }
         property alias to: internalAnim.to
 
         readonly property SequentialAnimation positionResetAnim: SequentialAnimation {
@@ -359,6 +384,7 @@ T.Drawer {
         if (drawerOpen) {
             __internal.showOpen();
         }
+        __internal.makeHandle(false);
         __internal.completed = true;
         // From here on collapsing animates the blend.
         __internal.collapseBlend = collapsed ? 1 : 0;

@@ -152,7 +152,8 @@ Item {
         function makeDrawer(properties) {
             const drawer = createTemporaryObject(drawerComponent, root, properties || {});
             verify(drawer);
-            tryVerify(() => drawer.handle.parent !== null);
+            // An open docked drawer has no handle to show.
+            tryVerify(() => !drawer.handleVisible || (drawer.handle && drawer.handle.parent !== null));
             return drawer;
         }
 

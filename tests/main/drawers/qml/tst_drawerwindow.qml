@@ -23,8 +23,12 @@ Item {
                     }
                 }
             }
+            // Shown whatever the context drawer's own rules say about this window.
             property Component contextDrawerComponent: Component {
-                T.ContextDrawer {}
+                T.ContextDrawer {
+                    enabled: true
+                    handleVisible: true
+                }
             }
             width: 600
             height: 400
@@ -557,6 +561,40 @@ Item {
             tryCompare(handle.transform[0], "x", 0);
         }
 
+        // A handle is made once it can show, and then slides in like a shown one.
+        function test_handleMadeWhenItCanShow_data() {
+            return [
+                { tag: "top", properties: { edge: Qt.TopEdge }, change: { edge: Qt.LeftEdge } },
+                { tag: "disabled", properties: { enabled: false }, change: { enabled: true } },
+                { tag: "docked open", properties: { modal: false }, change: { drawerOpen: false } },
+                { tag: "hidden", properties: { handleVisible: false }, change: { handleVisible: true } }
+            ];
+        }
+        function test_handleMadeWhenItCanShow(data) {
+            makeWindow();
+            const drawer = makeDrawer(data.properties);
+            tryVerify(() => !drawer.animating);
+            compare(drawer.handle, null);
+            for (const name in data.change) {
+                drawer[name] = data.change[name];
+            }
+            const handle = drawer.handle;
+            verify(handle);
+            compare(handle.drawer, drawer);
+            verify(handle.enabled);
+            // It starts out of sight and comes in.
+            compare(handle.opacity, 0);
+            compare(handle.transform[0].x, -handle.width);
+            tryCompare(handle, "opacity", 1);
+            tryCompare(handle.transform[0], "x", 0);
+            verify(handle.visible);
+            // Once made it stays, hiding as any handle does.
+            drawer.handleVisible = false;
+            compare(drawer.handle, handle);
+            tryCompare(handle, "visible", false);
+            drawer.destroy();
+        }
+
         function test_noHandleForTopAndBottom_data() {
             return [
                 { tag: "top", edge: Qt.TopEdge },
@@ -566,7 +604,7 @@ Item {
         function test_noHandleForTopAndBottom(data) {
             makeWindow();
             const drawer = makeDrawer({ edge: data.edge });
-            verify(!drawer.handle.visible);
+            verify(!drawer.handle || !drawer.handle.visible);
             drawer.destroy();
         }
 
