@@ -68,7 +68,6 @@ TT.OverlayDrawer {
             asynchronous: true
 
             sourceComponent: Item {
-
                 ShadowedRectangle {
                     id: handleGraphics
 
