@@ -16,7 +16,7 @@ T.Drawer {
     property bool drawerOpen: false
     //! Set by the handle while the user drags the drawer.
     property bool peeking: false
-    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || positionResetAnim.running
+    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || (!!__internal.positionResetAnim && __internal.positionResetAnim.running)
     property bool collapsible: false
     property bool collapsed: false
     property int collapsedSize: Units.iconSizes.medium
@@ -64,25 +64,34 @@ T.Drawer {
                 makeHandle(true);
             }
         }
-        property alias to: internalAnim.to
+        // The settle after a drag: made when the first drag starts.
+        property SequentialAnimation positionResetAnim: null
+        // Where the settle goes.
+        readonly property real to: positionResetAnim ? positionResetAnim.animations[0].to : (root.drawerOpen ? 1 : 0)
 
-        readonly property SequentialAnimation positionResetAnim: SequentialAnimation {
-            id: positionResetAnim
-
-            NumberAnimation {
-                id: internalAnim
-                target: root
-                property: "position"
-                to: root.drawerOpen ? 1 : 0
-                duration: Math.trunc(root.position * Units.longDuration)
+        function makePositionReset() {
+            if (!positionResetAnim) {
+                positionResetAnim = positionResetComponent.createObject(root);
             }
-            ScriptAction {
-                script: {
-                    root.drawerOpen = root.__internal.to !== 0;
-                    // Settled closed after a drag: the popup is still shown from
-                    // peeking, and a shown modal drawer would keep blocking input.
-                    if (!root.drawerOpen && root.visible) {
-                        root.close();
+            return positionResetAnim;
+        }
+
+        readonly property Component positionResetComponent: Component {
+            SequentialAnimation {
+                NumberAnimation {
+                    target: root
+                    property: "position"
+                    to: root.drawerOpen ? 1 : 0
+                    duration: Math.trunc(root.position * Units.longDuration)
+                }
+                ScriptAction {
+                    script: {
+                        root.drawerOpen = root.__internal.to !== 0;
+                        // Settled closed after a drag: the popup is still shown from
+                        // peeking, and a shown modal drawer would keep blocking input.
+                        if (!root.drawerOpen && root.visible) {
+                            root.close();
+                        }
                     }
                 }
             }
@@ -298,11 +307,12 @@ T.Drawer {
     }
     onPeekingChanged: {
         if (peeking) {
+            __internal.makePositionReset();
             enter.enabled = false;
             exit.enabled = false;
         } else {
             drawerOpen = position > 0.5;
-            positionResetAnim.start();
+            __internal.makePositionReset().start();
             enter.enabled = true;
             exit.enabled = true;
         }
@@ -311,7 +321,9 @@ T.Drawer {
         if (!__internal.completed) {
             return;
         }
-        positionResetAnim.stop();
+        if (__internal.positionResetAnim) {
+            __internal.positionResetAnim.stop();
+        }
         if (drawerOpen) {
             open();
         } else {
