@@ -71,7 +71,9 @@ TT.OverlayDrawer {
                 ShadowedRectangle {
                     id: handleGraphics
 
-                    readonly property Item shownAnchor: root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
+                    // The drawer may name another item its handle, or none.
+                    readonly property bool handlePressed: !!root.handle && !!root.handle.pressed
+                    readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
 
                     anchors.centerIn: parent
                     Theme.inherit: false
@@ -79,9 +81,9 @@ TT.OverlayDrawer {
                     Theme.backgroundColor: shownAnchor ? shownAnchor.Theme.backgroundColor : undefined
                     Theme.textColor: shownAnchor ? shownAnchor.Theme.textColor : undefined
 
-                    color: root.handle.pressed ? Theme.highlightColor : Theme.backgroundColor
-                    visible: !shownAnchor || root.handle.pressed || (root.modal && root.position > 0)
-                    shadow.color: root.handle.pressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                    color: handlePressed ? Theme.highlightColor : Theme.backgroundColor
+                    visible: !shownAnchor || handlePressed || (root.modal && root.position > 0)
+                    shadow.color: handlePressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
                     shadow.yOffset: 1
                     shadow.size: Units.gridUnit / 2
                     width: Units.iconSizes.smallMedium + 2 * Units.smallSpacing
@@ -126,7 +128,7 @@ TT.OverlayDrawer {
                     }
                     onLoaded: {
                         item.drawer = root;
-                        item.color = Qt.binding(() => root.handle.pressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
+                        item.color = Qt.binding(() => handleGraphics.handlePressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
                     }
                 }
             }

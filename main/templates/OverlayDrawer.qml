@@ -38,6 +38,7 @@ T.Drawer {
 
     property QtObject __internal: QtObject {
         property bool completed: false
+        property bool tearingDown: false
 
         property Item handleItem: null
         readonly property bool handleWanted: root.enabled && sideEdge && root.handleVisible
@@ -67,7 +68,7 @@ T.Drawer {
         // The settle after a drag: made when the first drag starts.
         property SequentialAnimation positionResetAnim: null
         // Where the settle goes.
-        readonly property real to: positionResetAnim ? positionResetAnim.animations[0].to : (root.drawerOpen ? 1 : 0)
+        readonly property real to: positionResetAnim ? positionResetAnim.to : (root.drawerOpen ? 1 : 0)
 
         function makePositionReset() {
             if (!positionResetAnim) {
@@ -78,7 +79,10 @@ T.Drawer {
 
         readonly property Component positionResetComponent: Component {
             SequentialAnimation {
+                property alias to: settle.to
+
                 NumberAnimation {
+                    id: settle
                     target: root
                     property: "position"
                     to: root.drawerOpen ? 1 : 0
@@ -301,7 +305,7 @@ T.Drawer {
     onVisibleChanged: {
         if (peeking) {
             visible = true;
-        } else {
+        } else if (!__internal.tearingDown) {
             drawerOpen = visible;
         }
     }
@@ -386,6 +390,9 @@ T.Drawer {
     // its handlers and exit transition on a context that is already gone.
     Component.onDestruction: {
         __internal.completed = false;
+        // Nobody is left to hear it, and the bindings that follow the open
+        // state would call into a window that is going too.
+        __internal.tearingDown = true;
         if (visible) {
             exit.enabled = false;
             visible = false;

@@ -89,6 +89,8 @@ Item {
         when: windowShown
 
         property var window: null
+        // Turns null once the object it names is destroyed.
+        property QtObject watched: null
 
         function init() {
             TestSetup.setMobile(true);
@@ -471,6 +473,30 @@ Item {
             tryCompare(drawer, "drawerOpen", false);
             tryCompare(drawer, "visible", false);
             drawer.destroy();
+        }
+
+        // A window torn down with its drawer still shown: the drawer hides
+        // without running the open-state bindings into the dying window.
+        function test_shownDrawerTornDown_data() {
+            return [
+                { tag: "modal", modal: true },
+                { tag: "docked", modal: false }
+            ];
+        }
+        function test_shownDrawerTornDown(data) {
+            failOnWarning(/invalid context|TypeError|ReferenceError/);
+            makeWindow();
+            const drawer = window.drawer;
+            drawer.modal = data.modal;
+            drawer.drawerOpen = true;
+            tryCompare(drawer, "position", 1);
+            tryVerify(() => !drawer.animating);
+            drawer.modal = !data.modal;
+            drawer.modal = data.modal;
+            watched = drawer;
+            window.destroy();
+            window = null;
+            tryVerify(() => watched === null);
         }
 
         function test_handleVisible_data() {
