@@ -17,6 +17,19 @@ set(TORVANE_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
 set(TORVANE_FULL_LEAK_STACKS "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=12")
 set(TORVANE_EXPECT_LEAK_SCRIPT "${CMAKE_SOURCE_DIR}/tests/support/expectleak.cmake")
 
+# The engine plugins of the framework's QML modules. Importing org.halvex.torvane
+# imports the other modules through its qmldir, so whatever imports it at run
+# time needs all of them built, though it links none.
+set(TORVANE_QML_MODULE_PLUGINS Torvaneplugin TorvanePlatformplugin TorvanePrimitivesplugin
+    TorvaneDialogsplugin TorvaneDelegatesplugin)
+
+# torvane_uses_qml_modules(<target> ...): builds the module plugins with each target.
+function(torvane_uses_qml_modules)
+    foreach(target IN LISTS ARGN)
+        add_dependencies(${target} ${TORVANE_QML_MODULE_PLUGINS})
+    endforeach()
+endfunction()
+
 function(_torvane_test_environment out name xvfb)
     set(home "${TORVANE_TEST_HOME}/${name}")
     file(MAKE_DIRECTORY "${home}/config" "${home}/data" "${home}/cache" "${home}/runtime")
@@ -79,8 +92,9 @@ endfunction()
 
 # A C++ test built with QtTest.
 #
-#   torvane_add_test(<name> SOURCES ... [LIBRARIES ...] [XVFB] [ENVIRONMENT VAR=value ...]
-#                    [ARGS ...] [EXPECT_LEAK <function>])
+#   torvane_add_test(<name> SOURCES ... [LIBRARIES ...] [XVFB] [QML_MODULES]
+#                    [ENVIRONMENT VAR=value ...] [ARGS ...] [EXPECT_LEAK <function>])
+# QML_MODULES: the test imports the framework's modules (torvane_uses_qml_modules).
 # EXPECT_LEAK makes the test a leak canary: it passes only when LeakSanitizer
 # reports a leak allocated in <function> (tests/support/expectleak.cmake).
 # One executable can back several CTest entries: give each scenario its own
@@ -95,9 +109,12 @@ function(_torvane_setup_test_executable name)
 endfunction()
 
 function(torvane_add_test name)
-    cmake_parse_arguments(arg "XVFB" "EXPECT_LEAK" "SOURCES;LIBRARIES;ENVIRONMENT;ARGS;LABELS" ${ARGN})
+    cmake_parse_arguments(arg "XVFB;QML_MODULES" "EXPECT_LEAK" "SOURCES;LIBRARIES;ENVIRONMENT;ARGS;LABELS" ${ARGN})
     qt_add_executable(${name} ${arg_SOURCES})
     _torvane_setup_test_executable(${name} Qt6::Test TorvaneTestSupport ${arg_LIBRARIES})
+    if(arg_QML_MODULES)
+        torvane_uses_qml_modules(${name})
+    endif()
     _torvane_register_test(${name} "$<TARGET_FILE:${name}>;${arg_ARGS}" "${arg_XVFB}"
         ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS} EXPECT_LEAK "${arg_EXPECT_LEAK}")
 endfunction()
@@ -119,7 +136,8 @@ endfunction()
 #                        [LIBRARIES ...] [XVFB] [ENVIRONMENT ...] [EXPECT_LEAK <function>])
 # SOURCES may provide a setup class of their own through QUICK_TEST_MAIN_WITH_SETUP;
 # without them the runner uses the shared setup object `TestSetup`
-# (tests/support/quicktestsetup.h).
+# (tests/support/quicktestsetup.h). The runner imports from the build's qml/ tree,
+# so it is built with every module plugin.
 function(torvane_add_qml_test name)
     cmake_parse_arguments(arg "XVFB" "DIRECTORY;EXPECT_LEAK" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
     get_filename_component(dir "${arg_DIRECTORY}" ABSOLUTE)
@@ -131,6 +149,7 @@ function(torvane_add_qml_test name)
     endif()
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
     _torvane_setup_test_executable(${name} Qt6::QuickTest Qt6::Quick Qt6::Qml ${arg_LIBRARIES})
+    torvane_uses_qml_modules(${name})
     _torvane_register_test(${name} "$<TARGET_FILE:${name}>;-import;${TORVANE_QML_DIR}" "${arg_XVFB}"
         ENVIRONMENT ${arg_ENVIRONMENT} LABELS ${arg_LABELS} EXPECT_LEAK "${arg_EXPECT_LEAK}")
 endfunction()

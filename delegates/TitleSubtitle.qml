@@ -70,7 +70,8 @@ Item {
             AnchorChanges {
                 target: labelItem
                 anchors.verticalCenter: undefined
-                anchors.bottom: subtitleItem.top
+                // Qt 6.4's qmllint checks this script value (state change) as a plain binding.
+                anchors.bottom: subtitleItem.top // qmllint disable type
             }
         }
     }

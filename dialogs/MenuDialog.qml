@@ -61,7 +61,8 @@ Dialog {
 
                 QQC2.ToolTip.text: toolTipText
                 QQC2.ToolTip.visible: toolTipText.length > 0 && (Torvane.Settings.tabletMode ? pressed : hovered)
-                QQC2.ToolTip.delay: Torvane.Settings.tabletMode ? Qt.styleHints.mousePressAndHoldInterval : Torvane.Units.toolTipDelay
+                // Qt 6.4's qmllint types Qt.styleHints as a plain QtObject.
+                QQC2.ToolTip.delay: Torvane.Settings.tabletMode ? Qt.styleHints.mousePressAndHoldInterval : Torvane.Units.toolTipDelay // qmllint disable type
 
                 onClicked: root.close()
             }

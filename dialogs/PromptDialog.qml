@@ -27,7 +27,8 @@ Dialog {
     property real contentTopPadding: contentPadding
     // A footer with buttons brings padding of its own; without a footer, or
     // with its thin empty strip, the content keeps its own.
-    property real contentBottomPadding: !footer || footer.padding === 0 ? contentPadding : 0
+    // footer is an Item to qmllint; a dialog's footer is a button box, a control with padding.
+    property real contentBottomPadding: !footer || footer.padding === 0 ? contentPadding : 0 // qmllint disable type
     property real contentLeftPadding: contentPadding
     property real contentRightPadding: contentPadding
 

@@ -115,7 +115,7 @@ QQC2.Dialog {
         QQC2.ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Keys.forwardTo: searchField
+            Keys.forwardTo: [searchField]
 
             ListView {
                 id: listView
@@ -124,7 +124,7 @@ QQC2.Dialog {
                 clip: true
                 highlightMoveDuration: 200
                 keyNavigationEnabled: true
-                Keys.forwardTo: searchField
+                Keys.forwardTo: [searchField]
                 // The field has had Return and Enter by now and lets them go on
                 // (accepted or not); the scroll view would forward them to it a
                 // second time and accept the text twice.

@@ -216,7 +216,8 @@ Item {
 
     function notifyReverseTwins(grid) {
         // The closure may run after this layout is gone: it reads only the grid.
-        Qt.callLater(() => {
+        // Qt 6.4's qmllint takes Qt.callLater for a plain property rather than a method.
+        Qt.callLater(() => { // qmllint disable type
             if (grid && grid.parent !== undefined) {
                 grid.reverseTwinsChanged();
             }

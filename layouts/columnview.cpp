@@ -1,9 +1,9 @@
 #include "columnview.h"
 
-#include "contentitem.h"
-#include "layoutslogging.h"
-#include "layoutsqtprivate.h"
-#include "qmlcomponentspool.h"
+#include "contentitem_p.h"
+#include "layoutslogging_p.h"
+#include "layoutsqtprivate_p.h"
+#include "qmlcomponentspool_p.h"
 #include "scrollintentionevent.h"
 
 #include <units.h>
@@ -468,11 +468,11 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
 void ColumnView::replaceItem(int pos, QQuickItem *item)
 {
     if (pos < 0 || pos >= count()) {
-        qCWarning(TorvaneLayouts, "Position %d passed to ColumnView::replaceItem is out of range.", pos);
+        qCWarning(lcTorvaneLayouts, "Position %d passed to ColumnView::replaceItem is out of range.", pos);
         return;
     }
     if (!item) {
-        qCWarning(TorvaneLayouts, "Null item passed to ColumnView::replaceItem.");
+        qCWarning(lcTorvaneLayouts, "Null item passed to ColumnView::replaceItem.");
         return;
     }
 

@@ -1,8 +1,8 @@
-#include "contentitem.h"
+#include "contentitem_p.h"
 
 #include "columnviewattached.h"
-#include "layoutsqtprivate.h"
-#include "qmlcomponentspool.h"
+#include "layoutsqtprivate_p.h"
+#include "qmlcomponentspool_p.h"
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>

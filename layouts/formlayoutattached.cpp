@@ -1,6 +1,6 @@
 #include "formlayoutattached.h"
 
-#include "layoutslogging.h"
+#include "layoutslogging_p.h"
 
 FormLayoutAttached::FormLayoutAttached(QObject *parent)
     : QObject(parent)
@@ -8,7 +8,7 @@ FormLayoutAttached::FormLayoutAttached(QObject *parent)
     , m_buddyFor(m_attachee)
 {
     if (!m_attachee) {
-        qCWarning(TorvaneLayouts, "FormData must be attached to an Item");
+        qCWarning(lcTorvaneLayouts, "FormData must be attached to an Item");
     }
 }
 
@@ -73,7 +73,7 @@ void FormLayoutAttached::setBuddyFor(QQuickItem *buddy)
         return;
     }
     if (buddy && buddy != m_attachee && buddy->parentItem() != m_attachee) {
-        qCWarning(TorvaneLayouts).nospace() << "FormData.buddyFor must be a direct child of the attachee. Attachee: " << m_attachee.data()
+        qCWarning(lcTorvaneLayouts).nospace() << "FormData.buddyFor must be a direct child of the attachee. Attachee: " << m_attachee.data()
                                             << ", buddyFor: " << buddy;
         return;
     }

@@ -1,8 +1,8 @@
 #include "headerfooterlayout.h"
 
-#include "layoutsqtprivate.h"
+#include "layoutsqtprivate_p.h"
 
-#include <fuzzy.h>
+#include <fuzzy_p.h>
 
 using Torvane::Platform::Fuzzy;
 

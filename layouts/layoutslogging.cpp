@@ -1,3 +1,3 @@
-#include "layoutslogging.h"
+#include "layoutslogging_p.h"
 
-Q_LOGGING_CATEGORY(TorvaneLayouts, "vesk.torvane.layouts", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTorvaneLayouts, "vesk.torvane.layouts", QtWarningMsg)

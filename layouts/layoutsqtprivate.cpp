@@ -1,4 +1,4 @@
-#include "layoutsqtprivate.h"
+#include "layoutsqtprivate_p.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "padding.h"
 
-#include <fuzzy.h>
+#include <fuzzy_p.h>
 
 #include <QPointer>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "qmlcomponentspool.h"
+#include "qmlcomponentspool_p.h"
 
-#include "layoutslogging.h"
+#include "layoutslogging_p.h"
 
 #include <units.h>
 
@@ -93,7 +93,7 @@ QmlComponentsPool::QmlComponentsPool(QQmlEngine *engine)
         m_leadingSeparator = m_instance->property("leadingSeparator").value<QQmlComponent *>();
         m_trailingSeparator = m_instance->property("trailingSeparator").value<QQmlComponent *>();
     } else {
-        qCWarning(TorvaneLayouts).noquote() << "ColumnView: column separators are unavailable:" << component.errorString().trimmed();
+        qCWarning(lcTorvaneLayouts).noquote() << "ColumnView: column separators are unavailable:" << component.errorString().trimmed();
     }
 
     m_units = Units::forEngine(engine);
@@ -102,7 +102,7 @@ QmlComponentsPool::QmlComponentsPool(QQmlEngine *engine)
         connect(m_units, &Units::longDurationChanged, this, &QmlComponentsPool::longDurationChanged);
         connect(m_units, &Units::veryLongDurationChanged, this, &QmlComponentsPool::veryLongDurationChanged);
     } else {
-        qCWarning(TorvaneLayouts) << "ColumnView: the Units singleton of org.halvex.torvane.platform is unavailable.";
+        qCWarning(lcTorvaneLayouts) << "ColumnView: the Units singleton of org.halvex.torvane.platform is unavailable.";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "toolbardelegateincubator.h"
+#include "toolbardelegateincubator_p.h"
 
 #include <QQuickItem>
 

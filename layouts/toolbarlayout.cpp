@@ -1,10 +1,10 @@
 #include "toolbarlayout.h"
 
-#include "layoutslogging.h"
-#include "toolbardelegateincubator.h"
-#include "toolbarlayoutdelegate.h"
+#include "layoutslogging_p.h"
+#include "toolbardelegateincubator_p.h"
+#include "toolbarlayoutdelegate_p.h"
 
-#include <fuzzy.h>
+#include <fuzzy_p.h>
 
 #include <QHash>
 #include <QPointer>
@@ -265,10 +265,10 @@ void ToolBarLayoutPrivate::moreItemCreated(ToolBarDelegateIncubator *incubator)
         }
         // The actions are laid out without a more item rather than not at all.
         moreFailed = true;
-        qCWarning(TorvaneLayouts, "Could not create delegate for ToolBarLayout");
+        qCWarning(lcTorvaneLayouts, "Could not create delegate for ToolBarLayout");
         const QList<QQmlError> errors = incubator->failureErrors();
         for (const QQmlError &error : errors) {
-            qCWarning(TorvaneLayouts).noquote() << error.toString();
+            qCWarning(lcTorvaneLayouts).noquote() << error.toString();
         }
         markNotMeasured();
         return;
@@ -502,7 +502,7 @@ void ToolBarLayoutPrivate::calculateImplicitSize()
         return;
     }
     if (!hasComponents()) {
-        qCWarning(TorvaneLayouts, "ToolBarLayout: Unable to layout, required properties are not set");
+        qCWarning(lcTorvaneLayouts, "ToolBarLayout: Unable to layout, required properties are not set");
         return;
     }
     if (actions.isEmpty()) {

@@ -1,7 +1,7 @@
-#include "toolbarlayoutdelegate.h"
+#include "toolbarlayoutdelegate_p.h"
 
-#include "layoutslogging.h"
-#include "toolbardelegateincubator.h"
+#include "layoutslogging_p.h"
+#include "toolbardelegateincubator_p.h"
 #include "toolbarlayout.h"
 
 #include <QMetaMethod>
@@ -125,10 +125,10 @@ void ToolBarLayoutDelegate::itemCreated(ToolBarDelegateIncubator *incubator, boo
         if (!m_failed && !m_disposed) {
             // Reported once for the delegate; the layout goes on without it.
             m_failed = true;
-            qCWarning(TorvaneLayouts, "Could not create delegate for ToolBarLayout");
+            qCWarning(lcTorvaneLayouts, "Could not create delegate for ToolBarLayout");
             const QList<QQmlError> errors = incubator->failureErrors();
             for (const QQmlError &error : errors) {
-                qCWarning(TorvaneLayouts).noquote() << error.toString();
+                qCWarning(lcTorvaneLayouts).noquote() << error.toString();
             }
             if (m_layout) {
                 m_layout->relayout();

@@ -16,8 +16,9 @@ Item {
 
     //! The about-data object; only read.
     property var aboutData
-    property url getInvolvedUrl: _fromMaker ? _maker.getInvolvedUrl : ""
-    property url donateUrl: _fromMaker ? _maker.donateUrl : ""
+    // The maker object is any QtObject with these properties, as the about data gives it.
+    property url getInvolvedUrl: _fromMaker ? _maker.getInvolvedUrl : "" // qmllint disable type
+    property url donateUrl: _fromMaker ? _maker.donateUrl : "" // qmllint disable type
     //! Load the people's avatars; without it every person shows the "user" icon.
     property bool loadAvatars: false
     property alias wideMode: form.wideMode
@@ -209,13 +210,13 @@ Item {
 
                 UrlButton {
                     text: qsTr("Get Involved")
-                    url: aboutItem.getInvolvedUrl.toString()
+                    url: String(aboutItem.getInvolvedUrl)
                     visible: url.length > 0
                 }
 
                 UrlButton {
                     text: qsTr("Donate")
-                    url: aboutItem.donateUrl.toString()
+                    url: String(aboutItem.donateUrl)
                     visible: url.length > 0
                 }
 

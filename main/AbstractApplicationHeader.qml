@@ -33,7 +33,8 @@ T.AbstractApplicationHeader {
                 top: parent.bottom
             }
             edge: Qt.TopEdge
-            opacity: !header.page || !header.page.header || header.page.header.toString().indexOf("ToolBar") === -1 ? 1 : 0
+            // page is an Item to qmllint; it is a Page, whose header this reads.
+            opacity: !header.page || !header.page.header || header.page.header.toString().indexOf("ToolBar") === -1 ? 1 : 0 // qmllint disable type
 
             Behavior on opacity {
                 OpacityAnimator {

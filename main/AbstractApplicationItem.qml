@@ -40,7 +40,8 @@ Item {
 
     readonly property Item __windowOverlay: T.Overlay.overlay
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
     LayoutMirroring.childrenInherit: true
 
     implicitWidth: Settings.isMobile ? Units.gridUnit * 30 : Units.gridUnit * 55

@@ -12,8 +12,9 @@ import org.halvex.torvane.private as TorvanePrivate
 QQC2.Action {
     id: root
 
+    // fromQAction is a native QAction, whose type the QML module does not describe.
     //! Whether representations should show the action.
-    property bool visible: fromQAction ? fromQAction.visible : true
+    property bool visible: fromQAction ? fromQAction.visible : true // qmllint disable type
     property string tooltip
     //! The action stands for a separator line in menus.
     property bool separator: false
@@ -47,16 +48,16 @@ QQC2.Action {
         onActivated: root.trigger()
     }
 
-    shortcut: fromQAction ? fromQAction.shortcut : undefined
-    text: fromQAction && fromQAction.text !== undefined ? fromQAction.text : ""
-    icon.name: fromQAction ? TorvanePrivate.ActionHelper.iconName(fromQAction.icon) : ""
-    checkable: fromQAction ? fromQAction.checkable : false
-    checked: fromQAction ? fromQAction.checked : false
-    enabled: fromQAction ? fromQAction.enabled : true
+    shortcut: fromQAction ? fromQAction.shortcut : undefined // qmllint disable type
+    text: fromQAction && fromQAction.text !== undefined ? fromQAction.text : "" // qmllint disable type
+    icon.name: fromQAction ? TorvanePrivate.ActionHelper.iconName(fromQAction.icon) : "" // qmllint disable type
+    checkable: fromQAction ? fromQAction.checkable : false // qmllint disable type
+    checked: fromQAction ? fromQAction.checked : false // qmllint disable type
+    enabled: fromQAction ? fromQAction.enabled : true // qmllint disable type
 
     onTriggered: {
         if (fromQAction) {
-            fromQAction.trigger();
+            fromQAction.trigger(); // qmllint disable type
         }
     }
 

@@ -24,7 +24,8 @@ Torvane.AbstractCard {
         id: headerPadding
 
         // A background without a border group (an application's own) counts as borderless.
-        readonly property real borderWidth: root.background && root.background.border ? root.background.border.width : 0
+        // background is an Item to qmllint; the card's own background is a rectangle with border and radius.
+        readonly property real borderWidth: root.background && root.background.border ? root.background.border.width : 0 // qmllint disable type
 
         topPadding: -root.topPadding + borderWidth
         leftPadding: -root.leftPadding + borderWidth
@@ -36,7 +37,7 @@ Torvane.AbstractCard {
 
             readonly property real widthWithBorder: width + 2 * headerPadding.borderWidth
             readonly property real heightWithBorder: height + 2 * headerPadding.borderWidth
-            readonly property real radiusFromBackground: (root.background && root.background.radius !== undefined ? root.background.radius : 0) - headerPadding.borderWidth
+            readonly property real radiusFromBackground: (root.background && root.background.radius !== undefined ? root.background.radius : 0) - headerPadding.borderWidth // qmllint disable type
 
             implicitWidth: Layout.preferredWidth
             implicitHeight: {
@@ -63,7 +64,8 @@ Torvane.AbstractCard {
     }
 
     footer: ActionToolBar {
-        actions: root.actions
+        // Qt 6.4's qmllint does not match a list property with a list (copy or push).
+        actions: root.actions // qmllint disable type
         position: QQC2.ToolBar.Footer
     }
 

@@ -105,7 +105,8 @@ Item {
         Icon {
             anchors.fill: parent
             source: "handle-sort"
-            opacity: mouseArea.pressed || (!Settings.tabletMode && root.listItem && root.listItem.hovered) ? 1 : 0.6
+            // listItem is an Item to qmllint; it is a list delegate, a control with hovered.
+            opacity: mouseArea.pressed || (!Settings.tabletMode && root.listItem && root.listItem.hovered) ? 1 : 0.6 // qmllint disable type
         }
     }
 
@@ -120,7 +121,8 @@ Item {
         }
         ScriptAction {
             script: {
-                if (root.originalParent) {
+                // Qt 6.4's qmllint checks this script value (state change) as a plain binding.
+                if (root.originalParent) { // qmllint disable type
                     root.originalParent.z = root.__originalZ;
                 }
             }

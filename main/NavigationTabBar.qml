@@ -26,7 +26,8 @@ QQC2.ToolBar {
     }
     //! At least five five-grid-unit slots, so a bar with few tabs keeps narrow tabs.
     property real maximumContentWidth: Units.gridUnit * 5 * Math.max(visibleActions.length, 5)
-    property int currentIndex: tabGroup.checkedButton && tabGroup.buttons.length > 0 ? tabGroup.checkedButton.tabIndex : -1
+    // The button group's buttons are NavigationTabButtons; qmllint sees AbstractButton.
+    property int currentIndex: tabGroup.checkedButton && tabGroup.buttons.length > 0 ? tabGroup.checkedButton.tabIndex : -1 // qmllint disable type
     readonly property int count: tabGroup.buttons.length
     readonly property alias tabGroup: tabGroup
     //! The width of every generated tab.
@@ -97,7 +98,7 @@ QQC2.ToolBar {
             }
             return;
         }
-        if (!tabGroup.checkedButton || tabGroup.checkedButton.tabIndex !== currentIndex) {
+        if (!tabGroup.checkedButton || tabGroup.checkedButton.tabIndex !== currentIndex) { // qmllint disable type
             const button = tabGroup.buttons[currentIndex];
             if (!button) {
                 return;
@@ -129,7 +130,7 @@ QQC2.ToolBar {
         }
 
         onCheckedButtonChanged: {
-            if (checkedButton && checkedButton.tabIndex !== root.currentIndex) {
+            if (checkedButton && checkedButton.tabIndex !== root.currentIndex) { // qmllint disable type
                 root.currentIndex = checkedButton.tabIndex;
             }
         }

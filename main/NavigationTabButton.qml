@@ -145,7 +145,7 @@ T.TabButton {
             id: icon
 
             source: control.icon.name !== "" ? control.icon.name : control.icon.source
-            visible: (control.icon.name !== "" || control.icon.source.toString() !== "")
+            visible: (control.icon.name !== "" || String(control.icon.source) !== "")
                      && control.display !== T.AbstractButton.TextOnly
             color: control.icon.color
             implicitWidth: source.toString() !== "" ? control.icon.width : 0

@@ -45,8 +45,9 @@ QQC2.Page {
     //! Progress of a task the page runs; undefined while there is none.
     property var progress: undefined
     property Component titleDelegate: defaultTitleDelegate
+    // Loader.item is a QtObject to qmllint; the loaded component is an Item.
     //! The header item loaded for this page, null while there is none.
-    readonly property Item globalToolBarItem: globalToolBar.item
+    readonly property Item globalToolBarItem: globalToolBar.item // qmllint disable type
     property int globalToolBarStyle: {
         if (globalToolBar.row && !globalToolBar.stack) {
             return globalToolBar.row.globalToolBar.actualStyle;
@@ -127,7 +128,8 @@ QQC2.Page {
             const file = style === ApplicationHeaderStyle.ToolBar ? "private/globaltoolbar/ToolBarPageHeader.qml"
                                                                  : "private/globaltoolbar/TitlesPageHeader.qml";
             const url = String(Qt.resolvedUrl(file));
-            if (item && url === String(__loadedUrl) && __loadedTitle === root.titleDelegate && item.page === root) {
+            // Loader.item is a QtObject to qmllint; the loaded header has a page property.
+            if (item && url === String(__loadedUrl) && __loadedTitle === root.titleDelegate && item.page === root) { // qmllint disable type
                 return;
             }
             __loadedUrl = url;

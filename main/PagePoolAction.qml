@@ -39,7 +39,8 @@ Action {
             function onCurrentItemChanged() {
                 if (root.useLayers) {
                     if (root.layerContainsPage()) {
-                        root.pageStack.layers.clear();
+                        // pageStack is an Item to qmllint; it is a PageRow, whose layers __hasLayers() checks.
+                        root.pageStack.layers.clear(); // qmllint disable type
                     }
                     if (root.checkable) {
                         root.checked = false;
@@ -51,7 +52,7 @@ Action {
         }
 
         readonly property Connections layersConnections: Connections {
-            target: root.__hasLayers() ? root.pageStack.layers : null
+            target: root.__hasLayers() ? root.pageStack.layers : null // qmllint disable type
             enabled: root.__hasLayers()
 
             function onCurrentItemChanged() {
@@ -59,7 +60,7 @@ Action {
                     if (root.checkable) {
                         root.checked = root.layerContainsPage();
                     }
-                } else if (root.pageStack.layers.depth === 1 && root.stackContainsPage()) {
+                } else if (root.pageStack.layers.depth === 1 && root.stackContainsPage()) { // qmllint disable type
                     root.checked = true;
                 }
             }
@@ -98,7 +99,7 @@ Action {
     }
 
     function __hasLayers() {
-        return !!pageStack && pageStack.layers !== undefined && pageStack.layers !== null;
+        return !!pageStack && pageStack.layers !== undefined && pageStack.layers !== null; // qmllint disable type
     }
 
     onTriggered: {

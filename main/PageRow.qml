@@ -7,6 +7,8 @@ import org.halvex.torvane
 import org.halvex.torvane.platform
 import org.halvex.torvane.layouts
 
+// The root line disables qmllint's alias check: Qt 6.4's qmllint cannot deduce
+// the type of visibleItems, an alias to a list property of the native ColumnView.
 /*!
  * The application's row of pages: pages are pushed, popped, inserted and
  * replaced, and shown as the columns of a ColumnView, several side by side once
@@ -14,7 +16,7 @@ import org.halvex.torvane.layouts
  * first item is the row itself; the global header and footer of the top layer
  * show in two stacks at the row's edges.
  */
-T.Control {
+T.Control { // qmllint disable alias
     id: root
 
     //! Number of pages in the row.
@@ -242,11 +244,12 @@ T.Control {
     PageRowGlobalToolBarStyleGroup {
         id: globalToolBar
 
-        readonly property int leftReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.leftReservedSpace : 0
-        readonly property int rightReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.rightReservedSpace : 0
+        // Loader.item and pages are QtObject/Item to qmllint; they are the global toolbar UI and Pages.
+        readonly property int leftReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.leftReservedSpace : 0 // qmllint disable type
+        readonly property int rightReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.rightReservedSpace : 0 // qmllint disable type
         readonly property int height: globalToolBarUI.height
-        readonly property Item leftHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.leftHandleAnchor : null
-        readonly property Item rightHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.rightHandleAnchor : null
+        readonly property Item leftHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.leftHandleAnchor : null // qmllint disable type
+        readonly property Item rightHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.rightHandleAnchor : null // qmllint disable type
     }
 
     // The global header of the top layer.
@@ -445,11 +448,11 @@ T.Control {
         }
         z: 100
         asynchronous: false
-        active: (!leadingPage || leadingPage.globalToolBarStyle !== ApplicationHeaderStyle.None)
+        active: (!leadingPage || leadingPage.globalToolBarStyle !== ApplicationHeaderStyle.None) // qmllint disable type
                 && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None
                     || (!!leadingPage && leadingPage.globalToolBarStyle === ApplicationHeaderStyle.ToolBar))
         visible: active
-        height: active && item ? item.implicitHeight : 0
+        height: active && item ? item.implicitHeight : 0 // qmllint disable type
         source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
     }
 
@@ -939,7 +942,7 @@ T.Control {
             columnWidth: root.defaultColumnWidth
             columnResizeMode: root.wideMode ? ColumnView.FixedColumns : ColumnView.SingleColumn
             acceptsMouse: Settings.isMobile
-            topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0
+            topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0 // qmllint disable type
 
             onItemInserted: (position, item) => root.pageInserted(position, item)
             onItemRemoved: item => {
@@ -950,7 +953,8 @@ T.Control {
             // over: a page just pushed is not visible yet, but it is current.
             onVisibleItemsChanged: {
                 if (root.popHiddenPages) {
-                    Qt.callLater(pagesLogic.popHiddenPages);
+                    // Qt 6.4's qmllint takes Qt.callLater for a plain property rather than a method.
+                    Qt.callLater(pagesLogic.popHiddenPages); // qmllint disable type
                 }
             }
         }

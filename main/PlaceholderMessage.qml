@@ -37,7 +37,8 @@ ColumnLayout {
 
     // Announcing needs Qt 6.8's Accessible.announce; older Qt says nothing.
     function _announce() {
-        if (!visible || typeof Accessible.announce !== "function") {
+        // Accessible.announce is newer than Qt 6.4; the typeof test finds it where it exists.
+        if (!visible || typeof Accessible.announce !== "function") { // qmllint disable type
             return;
         }
         if (text.length > 0) {

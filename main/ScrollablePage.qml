@@ -52,7 +52,8 @@ Page {
         if (!keyboardNavigationEnabled || !flickable) {
             return [];
         }
-        if (flickable.hasOwnProperty("currentItem") && flickable.currentItem) {
+        // Views other than Flickable bring currentItem; the test above makes sure this one has it.
+        if (flickable.hasOwnProperty("currentItem") && flickable.currentItem) { // qmllint disable type
             return [flickable.currentItem, flickable];
         }
         return [flickable];
@@ -60,7 +61,8 @@ Page {
 
     onMainItemChanged: {
         console.warn("Warning: the mainItem property is deprecated");
-        scrollablePageData.push(mainItem);
+        // Qt 6.4's qmllint does not match a list property with a list (copy or push).
+        scrollablePageData.push(mainItem); // qmllint disable type
     }
 
     onFlickableChanged: scrollView.contentItem = flickable

@@ -116,10 +116,11 @@ QQC2.SwipeDelegate {
             }
             return parentItem instanceof Flickable ? parentItem : null;
         }
-        readonly property QtObject swipeFilterItem: viewHasPropertySwipeFilter() && view.parent.parent._swipeFilter
+        // The list's container offers _swipeFilter (and the filter its currentItem) by convention, not by type.
+        readonly property QtObject swipeFilterItem: viewHasPropertySwipeFilter() && view.parent.parent._swipeFilter // qmllint disable type
             ? view.parent.parent._swipeFilter : null
         readonly property bool edgeEnabled: swipeFilterItem !== null
-            && (swipeFilterItem.currentItem === listItem
+            && (swipeFilterItem.currentItem === listItem // qmllint disable type
                 || (listItem.parent !== null && swipeFilterItem.currentItem === listItem.parent))
 
         // Only the list's container can hold the shared filter: no framework type offers one.
@@ -137,7 +138,7 @@ QQC2.SwipeDelegate {
             if (listItem.alwaysVisibleActions || !Settings.tabletMode) {
                 return;
             }
-            if (viewHasPropertySwipeFilter() && !view.parent.parent._swipeFilter) {
+            if (viewHasPropertySwipeFilter() && !view.parent.parent._swipeFilter) { // qmllint disable type
                 createFilter();
             }
         }
@@ -265,7 +266,8 @@ QQC2.SwipeDelegate {
         }
 
         parent: {
-            if (listItem.__handleMode) {
+            // Loader.item is a QtObject to qmllint; the loaded component is an Item.
+            if (listItem.__handleMode) { // qmllint disable type
                 return revealedArea.revealedItem ? revealedArea : listItem;
             }
             return overlayLoader;
@@ -316,7 +318,8 @@ QQC2.SwipeDelegate {
         function validate(want, defaultValue) {
             if (listItem.leftPadding !== listItem.__leftPadding || listItem.rightPadding !== listItem.__rightPadding) {
                 // The paddings may just be catching up with a new offset: look again once bindings settle.
-                Qt.callLater(listItem.__checkPaddings);
+                // Qt 6.4's qmllint takes Qt.callLater for a plain property rather than a method.
+                Qt.callLater(listItem.__checkPaddings); // qmllint disable type
                 return defaultValue;
             }
             return want;
@@ -325,7 +328,7 @@ QQC2.SwipeDelegate {
         parent: listItem
         z: listItem.contentItem ? listItem.contentItem.z + 1 : 0
         LayoutMirroring.enabled: false
-        width: item ? item.implicitWidth : actionsLayout.implicitWidth
+        width: item ? item.implicitWidth : actionsLayout.implicitWidth // qmllint disable type
         anchors {
             right: validate(listItem.mirrored ? undefined : (listItem.contentItem ? listItem.contentItem.right : undefined),
                             listItem.contentItem ? listItem.contentItem.right : undefined)

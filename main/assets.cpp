@@ -1,4 +1,4 @@
-#include "assets.h"
+#include "assets_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "imagecolors.h"
+#include "imagecolors_p.h"
 
-#include "palettegenerator.h"
-#include "torvanelogging.h"
+#include "palettegenerator_p.h"
+#include "torvanelogging_p.h"
 
 #include <platformtheme.h>
 
@@ -127,7 +127,7 @@ void ImageColors::setSource(const QVariant &source)
                 watcher->deleteLater();
                 const QImage image = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
                 if (image.isNull()) {
-                    qCWarning(TorvaneLog).noquote() << QStringLiteral("ImageColors: could not read an image from \"%1\"").arg(text);
+                    qCWarning(lcTorvane).noquote() << QStringLiteral("ImageColors: could not read an image from \"%1\"").arg(text);
                 }
                 setSourceImage(image);
                 m_source = source;

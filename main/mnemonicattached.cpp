@@ -1,6 +1,6 @@
-#include "mnemonicattached.h"
+#include "mnemonicattached_p.h"
 
-#include "mnemoniceventfilter.h"
+#include "mnemoniceventfilter_p.h"
 
 #include <QHash>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "mnemoniceventfilter.h"
+#include "mnemoniceventfilter_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

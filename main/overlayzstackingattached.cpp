@@ -1,6 +1,6 @@
-#include "overlayzstackingattached.h"
+#include "overlayzstackingattached_p.h"
 
-#include "torvanelogging.h"
+#include "torvanelogging_p.h"
 
 #include <QQuickItem>
 
@@ -12,7 +12,7 @@ OverlayZStackingAttached::OverlayZStackingAttached(QObject *parent)
         connect(parent, SIGNAL(parentChanged()), this, SLOT(updateParentPopup()));
         connect(parent, SIGNAL(closed()), this, SLOT(dispatchPendingSignal()));
     } else {
-        qCWarning(TorvaneLog) << "OverlayZStacking must be attached to a Popup";
+        qCWarning(lcTorvane) << "OverlayZStacking must be attached to a Popup";
     }
 }
 

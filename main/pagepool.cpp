@@ -1,6 +1,6 @@
-#include "pagepool.h"
+#include "pagepool_p.h"
 
-#include "torvanelogging.h"
+#include "torvanelogging_p.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -78,7 +78,7 @@ QQuickItem *PagePool::loadPageWithProperties(const QString &url, const QVariantM
 {
     QQmlEngine *engine = qmlEngine(this);
     if (!engine) {
-        qCWarning(TorvaneLog) << "PagePool cannot load" << url << "without a QML engine";
+        qCWarning(lcTorvane) << "PagePool cannot load" << url << "without a QML engine";
         return nullptr;
     }
 
@@ -131,7 +131,7 @@ QQuickItem *PagePool::loadPageWithProperties(const QString &url, const QVariantM
     }
 
     if (!component->isReady()) {
-        qCWarning(TorvaneLog) << component->errors();
+        qCWarning(lcTorvane) << component->errors();
         if (!kept) {
             component->deleteLater();
         }
@@ -200,7 +200,7 @@ void PagePool::keepPage(QQmlComponent *component, QQuickItem *item)
 void PagePool::finishAsyncLoad(QQmlComponent *component, const QUrl &url, const QVariantMap &properties, QJSValue callback, QQmlComponent::Status status)
 {
     if (status != QQmlComponent::Ready) {
-        qCWarning(TorvaneLog) << component->errors();
+        qCWarning(lcTorvane) << component->errors();
         if (m_componentForUrl.value(url) == component) {
             m_componentForUrl.remove(url);
         }
@@ -240,7 +240,7 @@ QQuickItem *PagePool::createItem(QQmlComponent *component, const QVariantMap &pr
 {
     QObject *object = component->createWithInitialProperties(properties, qmlContext(this));
     if (!object || component->isError()) {
-        qCWarning(TorvaneLog) << component->errors();
+        qCWarning(lcTorvane) << component->errors();
         if (object) {
             object->deleteLater();
         }
@@ -248,7 +248,7 @@ QQuickItem *PagePool::createItem(QQmlComponent *component, const QVariantMap &pr
     }
     auto item = qobject_cast<QQuickItem *>(object);
     if (!item) {
-        qCWarning(TorvaneLog) << "Storing Non-QQuickItem in PagePool not supported";
+        qCWarning(lcTorvane) << "Storing Non-QQuickItem in PagePool not supported";
         object->deleteLater();
         return nullptr;
     }

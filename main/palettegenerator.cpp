@@ -1,4 +1,4 @@
-#include "palettegenerator.h"
+#include "palettegenerator_p.h"
 
 #include <colorutils.h>
 

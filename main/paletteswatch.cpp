@@ -1,4 +1,4 @@
-#include "paletteswatch.h"
+#include "paletteswatch_p.h"
 
 PaletteSwatch::PaletteSwatch() = default;
 

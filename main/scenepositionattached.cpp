@@ -1,4 +1,4 @@
-#include "scenepositionattached.h"
+#include "scenepositionattached_p.h"
 
 #include <QQuickItem>
 

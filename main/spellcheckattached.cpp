@@ -1,4 +1,4 @@
-#include "spellcheckattached.h"
+#include "spellcheckattached_p.h"
 
 SpellCheckAttached::SpellCheckAttached(QObject *parent)
     : QObject(parent)

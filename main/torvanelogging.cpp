@@ -1,3 +1,3 @@
-#include "torvanelogging.h"
+#include "torvanelogging_p.h"
 
-Q_LOGGING_CATEGORY(TorvaneLog, "vesk.torvane", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTorvane, "vesk.torvane", QtWarningMsg)

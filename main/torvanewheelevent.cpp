@@ -1,4 +1,4 @@
-#include "torvanewheelevent.h"
+#include "torvanewheelevent_p.h"
 
 #include <QWheelEvent>
 

@@ -1,7 +1,7 @@
 // Installs the framework's translation catalogues when the application starts
 // and again when the system language changes.
 
-#include "assets.h"
+#include "assets_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "wheelfilteritem.h"
+#include "wheelfilteritem_p.h"
 
 WheelFilterItem::WheelFilterItem(QQuickItem *parent)
     : QQuickItem(parent)

@@ -1,6 +1,6 @@
-#include "wheelhandler.h"
+#include "wheelhandler_p.h"
 
-#include "wheelfilteritem.h"
+#include "wheelfilteritem_p.h"
 
 #include <settings.h>
 #include <units.h>

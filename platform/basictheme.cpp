@@ -1,6 +1,6 @@
 #include "basictheme.h"
-#include "basicthemedefinition.h"
-#include "basicthemeinstance.h"
+#include "basicthemedefinition_p.h"
+#include "basicthemeinstance_p.h"
 #include "platformthemeevents.h"
 
 #include <QPointer>
@@ -26,8 +26,13 @@ QColor tint(const QColor &color, PlatformTheme::ColorGroup group)
 }
 }
 
+class BasicThemePrivate
+{
+};
+
 BasicTheme::BasicTheme(QObject *parent)
     : PlatformTheme(parent)
+    , d(std::make_unique<BasicThemePrivate>())
 {
     BasicThemeInstance::self()->addTheme(this);
     applyDefinition();

@@ -2,10 +2,13 @@
 
 #include "platformtheme.h"
 
+#include <memory>
+
 class QQmlEngine;
 
 namespace Torvane::Platform
 {
+class BasicThemePrivate;
 
 /*!
  * The theme used when no platform plugin supplies one: colours of its colour set
@@ -27,6 +30,10 @@ private:
     void applyDefinition();
     void syncDefinition();
     QQmlEngine *attacheeEngine() const;
+
+    // Room for state added later without changing the size of the class, which
+    // platform themes may derive from.
+    std::unique_ptr<BasicThemePrivate> d;
 };
 
 } // namespace Torvane::Platform

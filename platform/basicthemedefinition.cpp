@@ -1,4 +1,4 @@
-#include "basicthemedefinition.h"
+#include "basicthemedefinition_p.h"
 #include "platformtheme.h"
 
 #include <QGuiApplication>

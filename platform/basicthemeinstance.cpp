@@ -1,8 +1,8 @@
-#include "basicthemeinstance.h"
+#include "basicthemeinstance_p.h"
 #include "basictheme.h"
-#include "basicthemedefinition.h"
-#include "platformlogging.h"
-#include "styleselector.h"
+#include "basicthemedefinition_p.h"
+#include "platformlogging_p.h"
+#include "styleselector_p.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,16 +41,16 @@ BasicThemeDefinition *BasicThemeInstance::loadDefinition(QQmlEngine *engine)
         component.loadUrl(StyleSelector::componentUrl(QStringLiteral("Theme.qml")));
 
         if (component.isError()) {
-            qCDebug(TorvanePlatform) << "No Theme file found, using default Basic theme";
+            qCDebug(lcTorvanePlatform) << "No Theme file found, using default Basic theme";
         } else {
             QObject *object = component.create();
             definition = qobject_cast<BasicThemeDefinition *>(object);
             if (!definition) {
                 const auto errors = component.errors();
                 for (const QQmlError &error : errors) {
-                    qCWarning(TorvanePlatform).noquote() << error.toString();
+                    qCWarning(lcTorvanePlatform).noquote() << error.toString();
                 }
-                qCWarning(TorvanePlatform) << "Invalid Theme file, using default Basic theme.";
+                qCWarning(lcTorvanePlatform) << "Invalid Theme file, using default Basic theme.";
                 delete object;
             }
         }

@@ -1,5 +1,5 @@
 #include "colorutils.h"
-#include "platformlogging.h"
+#include "platformlogging_p.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -51,7 +51,7 @@ Adjustments readAdjustments(const QJSValue &object)
     result.value = numberProperty(object, QStringLiteral("value"));
     result.alpha = numberProperty(object, QStringLiteral("alpha"));
     if (result.hasRgb() && result.hasHsv()) {
-        qCCritical(TorvanePlatform) << "It is an error to have both RGB and HSV values in an adjustment.";
+        qCCritical(lcTorvanePlatform) << "It is an error to have both RGB and HSV values in an adjustment.";
     }
     return result;
 }
@@ -59,7 +59,7 @@ Adjustments readAdjustments(const QJSValue &object)
 void checkBound(double value, double limit, const char *message)
 {
     if (value < -limit || value > limit) {
-        qCCritical(TorvanePlatform) << message;
+        qCCritical(lcTorvanePlatform) << message;
     }
 }
 
@@ -142,7 +142,7 @@ QColor ColorUtils::alphaBlend(const QColor &foreground, const QColor &background
 QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, double balance)
 {
     if (!std::isfinite(balance)) {
-        qCWarning(TorvanePlatform) << "linearInterpolation: the balance is not a finite number:" << balance;
+        qCWarning(lcTorvanePlatform) << "linearInterpolation: the balance is not a finite number:" << balance;
         return one;
     }
     // A hue of exactly 0 counts as no hue here, like the achromatic -1.
@@ -201,7 +201,7 @@ QColor ColorUtils::scaleColor(const QColor &color, const QJSValue &adjustments)
     checkBound(adj.value, 100, "Value is out of bounds");
     checkBound(adj.alpha, 100, "Alpha is out of bounds");
     if (adj.hue != 0) {
-        qCCritical(TorvanePlatform) << "Hue cannot be scaled";
+        qCCritical(lcTorvanePlatform) << "Hue cannot be scaled";
     }
 
     QColor result = color;
@@ -225,7 +225,7 @@ QColor ColorUtils::scaleColor(const QColor &color, const QJSValue &adjustments)
 QColor ColorUtils::tintWithAlpha(const QColor &targetColor, const QColor &tintColor, double alpha)
 {
     if (!std::isfinite(alpha)) {
-        qCWarning(TorvanePlatform) << "tintWithAlpha: the alpha is not a finite number:" << alpha;
+        qCWarning(lcTorvanePlatform) << "tintWithAlpha: the alpha is not a finite number:" << alpha;
         return targetColor;
     }
     // Beyond 0..1 the blend would leave the colour range: full tint or none.

@@ -1,5 +1,5 @@
 #include "inputmethod.h"
-#include "virtualkeyboardwatcher.h"
+#include "virtualkeyboardwatcher_p.h"
 
 namespace Torvane::Platform
 {

@@ -1,3 +1,3 @@
-#include "platformlogging.h"
+#include "platformlogging_p.h"
 
-Q_LOGGING_CATEGORY(TorvanePlatform, "vesk.torvane.platform", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTorvanePlatform, "vesk.torvane.platform", QtWarningMsg)

@@ -1,6 +1,6 @@
 #include "platformpluginfactory.h"
 #include "basictheme.h"
-#include "platformlogging.h"
+#include "platformlogging_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +38,7 @@ PlatformPluginFactory *loadFactory(const QString &path)
         }
         return nullptr;
     }
-    qCDebug(TorvanePlatform) << "Loading style plugin from" << path;
+    qCDebug(lcTorvanePlatform) << "Loading style plugin from" << path;
     QObject *instance = loader.instance();
     auto factory = qobject_cast<PlatformPluginFactory *>(instance);
     if (!factory) {
@@ -91,7 +91,7 @@ PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &pluginNa
     }
 
     if (!factory) {
-        qCWarning(TorvanePlatform) << "Failed to find a Torvane platform plugin for style" << QQuickStyle::name();
+        qCWarning(lcTorvanePlatform) << "Failed to find a Torvane platform plugin for style" << QQuickStyle::name();
         return nullptr;
     }
     table.insert(key, factory);

@@ -1,4 +1,4 @@
-#include "platformqtprivate.h"
+#include "platformqtprivate_p.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
 #include "platformtheme.h"
-#include "platformthemedata.h"
+#include "platformthemedata_p.h"
 #include "platformthemeevents.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platformthemedata.h"
+#include "platformthemedata_p.h"
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "settings.h"
-#include "platformqtprivate.h"
+#include "platformqtprivate_p.h"
 #include "smoothscrollwatcher.h"
 #include "tabletmodewatcher.h"
 

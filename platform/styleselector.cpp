@@ -1,5 +1,5 @@
-#include "styleselector.h"
-#include "platformlogging.h"
+#include "styleselector_p.h"
+#include "platformlogging_p.h"
 
 #include <QFileInfo>
 #include <QQuickStyle>
@@ -87,7 +87,7 @@ QUrl StyleSelector::componentUrl(const QString &fileName)
     }
 
     if (!resourceExists(resolveFilePath(fileName))) {
-        qCWarning(TorvanePlatform) << "Requested an unexisting component" << fileName;
+        qCWarning(lcTorvanePlatform) << "Requested an unexisting component" << fileName;
     }
     return QUrl(resolveFileUrl(fileName));
 }

@@ -1,7 +1,7 @@
 #include "units.h"
 #include "iconsizes.h"
 #include "platformpluginfactory.h"
-#include "platformqtprivate.h"
+#include "platformqtprivate_p.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "virtualkeyboardwatcher.h"
+#include "virtualkeyboardwatcher_p.h"
 
 namespace Torvane::Platform
 {

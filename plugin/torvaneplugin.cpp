@@ -1,11 +1,10 @@
 #include "torvaneplugin.h"
 #include "languagechangeeventfilter.h"
 
-#include <assets.h>
-#include <styleselector.h>
+#include <assets_p.h>
+#include <styleselector_p.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QResource>
@@ -64,21 +63,6 @@ constexpr PublicType publicTypes[] = {
     {"InlineViewHeader", 20},
     {"ContextualHelpButton", 20},
 };
-
-// Whether the build ships fileName at all, in a style's copy or as the plain file.
-bool shipsComponent(const QString &fileName)
-{
-    if (QFileInfo::exists(StyleSelector::resolveFilePath(fileName))) {
-        return true;
-    }
-    const QStringList chain = StyleSelector::styleChain();
-    for (const QString &style : chain) {
-        if (QFileInfo::exists(StyleSelector::resolveFilePath(QStringLiteral("styles/") + style + QLatin1Char('/') + fileName))) {
-            return true;
-        }
-    }
-    return false;
-}
 }
 
 TorvanePlugin::TorvanePlugin(QObject *parent)
@@ -121,10 +105,6 @@ void TorvanePlugin::registerTypes(const char *uri)
 
     for (const PublicType &type : publicTypes) {
         const QString fileName = QLatin1String(type.name) + QLatin1String(".qml");
-        // Components whose files this build does not ship yet stay unregistered.
-        if (!shipsComponent(fileName)) {
-            continue;
-        }
         qmlRegisterType(StyleSelector::componentUrl(fileName), uri, 2, type.minorVersion, type.name);
     }
 }

@@ -1,10 +1,10 @@
 #include "icon.h"
 
-#include "iconimagecache.h"
-#include "imagetexturescache.h"
-#include "managedtexturenode.h"
+#include "iconimagecache_p.h"
+#include "imagetexturescache_p.h"
+#include "managedtexturenode_p.h"
 
-#include <fuzzy.h>
+#include <fuzzy_p.h>
 #include <iconsizes.h>
 #include <platformtheme.h>
 #include <units.h>
@@ -24,6 +24,8 @@
 #include <QSGOpacityNode>
 #include <QSGTransformNode>
 #include <QSGTexture>
+#include <QMetaObject>
+#include <QPointer>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -60,14 +62,64 @@ ManagedTextureNode *textureNodeOf(QSGNode *layer)
 }
 }
 
+// The state of an Icon, kept out of the public header.
+class IconPrivate
+{
+public:
+    QVariant m_source;
+    QString m_fallback = QStringLiteral("unknown");
+    QString m_placeholder = QStringLiteral("image-png");
+    QColor m_color = Qt::transparent;
+    Icon::Status m_status = Icon::Null;
+    bool m_active = false;
+    bool m_selected = false;
+    bool m_isMask = false;
+    bool m_animated = false;
+    bool m_roundToIconSize = true;
+
+    QPointer<PlatformTheme> m_theme;
+    QPointer<Units> m_units;
+    qreal m_devicePixelRatio = 1.0;
+
+    QImage m_currentImage;
+    QImage m_previousImage;
+    QImage m_loadedImage;
+    // The asynchronous load of the current source has ended (its image, or
+    // the fallback, is in m_loadedImage): never start it again.
+    bool m_loadFinished = false;
+
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_downloadUrl;
+    int m_redirects = 0;
+    QPointer<QQuickImageResponse> m_response;
+    quint64 m_responseSerial = 0;
+
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_windowConnection;
+
+    // The last mask tint, so that an unchanged icon keeps its image (and texture).
+    qint64 m_tintBaseKey = 0;
+    QRgb m_tintRgba = 0;
+    QImage m_tintedImage;
+
+    QSizeF m_paintedSize = QSizeF(-1, -1);
+    QVariantAnimation *m_animation = nullptr;
+    qreal m_fadeValue = 1.0;
+    bool m_textureChanged = false;
+    bool m_sizeChanged = false;
+    bool m_allowNextFade = false;
+    bool m_blockNextFade = false;
+};
+
 Icon::Icon(QQuickItem *parent)
     : QQuickItem(parent)
+    , d(std::make_unique<IconPrivate>())
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(32, 32);
     connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::enabledChanged, this, [this]() {
-        m_allowNextFade = true;
+        d->m_allowNextFade = true;
         polish();
     });
 }
@@ -79,19 +131,19 @@ Icon::~Icon()
 
 QVariant Icon::source() const
 {
-    return m_source;
+    return d->m_source;
 }
 
 void Icon::setSource(const QVariant &source)
 {
-    if (m_source == source) {
+    if (d->m_source == source) {
         return;
     }
-    m_source = source;
+    d->m_source = source;
 
     cancelPendingLoads();
-    m_loadedImage = QImage();
-    m_loadFinished = false;
+    d->m_loadedImage = QImage();
+    d->m_loadFinished = false;
     setStatus(Loading);
     polish();
     Q_EMIT sourceChanged();
@@ -100,45 +152,45 @@ void Icon::setSource(const QVariant &source)
 
 QString Icon::fallback() const
 {
-    return m_fallback;
+    return d->m_fallback;
 }
 
 void Icon::setFallback(const QString &fallback)
 {
-    if (m_fallback == fallback) {
+    if (d->m_fallback == fallback) {
         return;
     }
-    m_fallback = fallback;
+    d->m_fallback = fallback;
     Q_EMIT fallbackChanged(fallback);
 }
 
 QString Icon::placeholder() const
 {
-    return m_placeholder;
+    return d->m_placeholder;
 }
 
 void Icon::setPlaceholder(const QString &placeholder)
 {
-    if (m_placeholder == placeholder) {
+    if (d->m_placeholder == placeholder) {
         return;
     }
-    m_placeholder = placeholder;
+    d->m_placeholder = placeholder;
     Q_EMIT placeholderChanged(placeholder);
 }
 
 bool Icon::active() const
 {
-    return m_active;
+    return d->m_active;
 }
 
 void Icon::setActive(bool active)
 {
-    if (m_active == active) {
+    if (d->m_active == active) {
         return;
     }
-    m_active = active;
+    d->m_active = active;
     if (isComponentComplete()) {
-        m_allowNextFade = true;
+        d->m_allowNextFade = true;
     }
     polish();
     Q_EMIT activeChanged();
@@ -147,106 +199,106 @@ void Icon::setActive(bool active)
 bool Icon::valid() const
 {
     // Text and URL sources are valid when they name something.
-    if (m_source.canConvert<QUrl>()) {
-        return !m_source.value<QUrl>().isEmpty();
+    if (d->m_source.canConvert<QUrl>()) {
+        return !d->m_source.value<QUrl>().isEmpty();
     }
-    return !m_source.isNull();
+    return !d->m_source.isNull();
 }
 
 bool Icon::selected() const
 {
-    return m_selected;
+    return d->m_selected;
 }
 
 void Icon::setSelected(bool selected)
 {
-    if (m_selected == selected) {
+    if (d->m_selected == selected) {
         return;
     }
-    m_selected = selected;
+    d->m_selected = selected;
     polish();
     Q_EMIT selectedChanged();
 }
 
 bool Icon::isMask() const
 {
-    return m_isMask;
+    return d->m_isMask;
 }
 
 void Icon::setIsMask(bool mask)
 {
-    if (m_isMask == mask) {
+    if (d->m_isMask == mask) {
         return;
     }
-    m_isMask = mask;
+    d->m_isMask = mask;
     polish();
     Q_EMIT isMaskChanged();
 }
 
 QColor Icon::color() const
 {
-    return m_color;
+    return d->m_color;
 }
 
 void Icon::setColor(const QColor &color)
 {
-    if (m_color == color) {
+    if (d->m_color == color) {
         return;
     }
-    m_color = color;
+    d->m_color = color;
     polish();
     Q_EMIT colorChanged();
 }
 
 Icon::Status Icon::status() const
 {
-    return m_status;
+    return d->m_status;
 }
 
 void Icon::setStatus(Status status)
 {
-    if (m_status == status) {
+    if (d->m_status == status) {
         return;
     }
-    m_status = status;
+    d->m_status = status;
     Q_EMIT statusChanged();
 }
 
 qreal Icon::paintedWidth() const
 {
-    return roundHalfAway(m_paintedSize.width());
+    return roundHalfAway(d->m_paintedSize.width());
 }
 
 qreal Icon::paintedHeight() const
 {
-    return roundHalfAway(m_paintedSize.height());
+    return roundHalfAway(d->m_paintedSize.height());
 }
 
 bool Icon::isAnimated() const
 {
-    return m_animated;
+    return d->m_animated;
 }
 
 void Icon::setAnimated(bool animated)
 {
-    if (m_animated == animated) {
+    if (d->m_animated == animated) {
         return;
     }
-    m_animated = animated;
+    d->m_animated = animated;
     Q_EMIT animatedChanged();
 }
 
 bool Icon::roundToIconSize() const
 {
-    return m_roundToIconSize;
+    return d->m_roundToIconSize;
 }
 
 void Icon::setRoundToIconSize(bool roundToIconSize)
 {
-    if (m_roundToIconSize == roundToIconSize) {
+    if (d->m_roundToIconSize == roundToIconSize) {
         return;
     }
-    m_roundToIconSize = roundToIconSize;
+    d->m_roundToIconSize = roundToIconSize;
     Q_EMIT roundToIconSizeChanged();
     updatePaintedSize();
 }
@@ -255,23 +307,23 @@ void Icon::componentComplete()
 {
     QQuickItem::componentComplete();
 
-    m_units = Units::forEngine(qmlEngine(this));
+    d->m_units = Units::forEngine(qmlEngine(this));
 
-    m_animation = new QVariantAnimation(this);
-    m_animation->setEasingCurve(QEasingCurve::InOutCubic);
-    if (m_units) {
-        m_animation->setDuration(m_units->longDuration());
-        connect(m_units, &Units::longDurationChanged, m_animation, [this]() {
-            m_animation->setDuration(m_units->longDuration());
+    d->m_animation = new QVariantAnimation(this);
+    d->m_animation->setEasingCurve(QEasingCurve::InOutCubic);
+    if (d->m_units) {
+        d->m_animation->setDuration(d->m_units->longDuration());
+        connect(d->m_units, &Units::longDurationChanged, d->m_animation, [this]() {
+            d->m_animation->setDuration(d->m_units->longDuration());
         });
     }
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_fadeValue = value.toReal();
+    connect(d->m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        d->m_fadeValue = value.toReal();
         update();
     });
-    connect(m_animation, &QAbstractAnimation::finished, this, [this]() {
-        m_previousImage = QImage();
-        m_textureChanged = true;
+    connect(d->m_animation, &QAbstractAnimation::finished, this, [this]() {
+        d->m_previousImage = QImage();
+        d->m_textureChanged = true;
         update();
     });
 
@@ -282,7 +334,7 @@ void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (!Fuzzy::equal(newGeometry.width(), oldGeometry.width()) || !Fuzzy::equal(newGeometry.height(), oldGeometry.height())) {
-        m_sizeChanged = true;
+        d->m_sizeChanged = true;
         updatePaintedSize();
         polish();
     }
@@ -292,28 +344,28 @@ void Icon::itemChange(ItemChange change, const ItemChangeData &value)
 {
     switch (change) {
     case ItemSceneChange:
-        if (m_window) {
-            disconnect(m_windowConnection);
+        if (d->m_window) {
+            disconnect(d->m_windowConnection);
         }
-        m_window = value.window;
-        if (m_window) {
-            m_windowConnection = connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+        d->m_window = value.window;
+        if (d->m_window) {
+            d->m_windowConnection = connect(d->m_window, &QWindow::visibleChanged, this, [this](bool visible) {
                 if (visible) {
-                    m_blockNextFade = true;
+                    d->m_blockNextFade = true;
                 }
             });
-            m_devicePixelRatio = m_window->effectiveDevicePixelRatio();
+            d->m_devicePixelRatio = d->m_window->effectiveDevicePixelRatio();
         }
         break;
     case ItemVisibleHasChanged:
         if (value.boolValue) {
-            m_blockNextFade = true;
+            d->m_blockNextFade = true;
         }
         break;
     case ItemDevicePixelRatioHasChanged:
-        m_blockNextFade = true;
+        d->m_blockNextFade = true;
         if (window()) {
-            m_devicePixelRatio = window()->effectiveDevicePixelRatio();
+            d->m_devicePixelRatio = window()->effectiveDevicePixelRatio();
         }
         polish();
         break;
@@ -325,11 +377,11 @@ void Icon::itemChange(ItemChange change, const ItemChangeData &value)
 
 QSize Icon::requestSize() const
 {
-    if (!m_roundToIconSize) {
+    if (!d->m_roundToIconSize) {
         return QSize(int(width()), int(height()));
     }
     const int extent = int(std::min(width(), height()));
-    const int size = m_units ? m_units->iconSizes()->roundedIconSize(extent) : extent;
+    const int size = d->m_units ? d->m_units->iconSizes()->roundedIconSize(extent) : extent;
     return QSize(size, size);
 }
 
@@ -342,35 +394,35 @@ QImage Icon::renderIcon(const QIcon &icon) const
     QIcon::Mode mode = QIcon::Normal;
     if (!isEnabled()) {
         mode = QIcon::Disabled;
-    } else if (m_selected) {
+    } else if (d->m_selected) {
         mode = QIcon::Selected;
-    } else if (m_active) {
+    } else if (d->m_active) {
         mode = QIcon::Active;
     }
-    return icon.pixmap(size, m_devicePixelRatio, mode, QIcon::On).toImage();
+    return icon.pixmap(size, d->m_devicePixelRatio, mode, QIcon::On).toImage();
 }
 
 PlatformTheme *Icon::theme()
 {
-    if (!m_theme) {
-        m_theme = PlatformTheme::get(this);
-        if (m_theme) {
-            connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
+    if (!d->m_theme) {
+        d->m_theme = PlatformTheme::get(this);
+        if (d->m_theme) {
+            connect(d->m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
         }
     }
-    return m_theme;
+    return d->m_theme;
 }
 
 QColor Icon::tintColor()
 {
-    if (m_color.isValid() && m_color != QColor(Qt::transparent)) {
-        return m_color;
+    if (d->m_color.isValid() && d->m_color != QColor(Qt::transparent)) {
+        return d->m_color;
     }
     PlatformTheme *colors = theme();
     if (!colors) {
         return QColor();
     }
-    return m_selected ? colors->highlightedTextColor() : colors->textColor();
+    return d->m_selected ? colors->highlightedTextColor() : colors->textColor();
 }
 
 QImage Icon::renderNamed(const QString &name, bool byTheme)
@@ -384,12 +436,12 @@ QImage Icon::renderNamed(const QString &name, bool byTheme)
     QIcon::Mode mode = QIcon::Normal;
     if (!isEnabled()) {
         mode = QIcon::Disabled;
-    } else if (m_selected) {
+    } else if (d->m_selected) {
         mode = QIcon::Selected;
-    } else if (m_active) {
+    } else if (d->m_active) {
         mode = QIcon::Active;
     }
-    return IconImageCache::instance()->image(name, requestSize(), m_devicePixelRatio, mode, [this, &name]() {
+    return IconImageCache::instance()->image(name, requestSize(), d->m_devicePixelRatio, mode, [this, &name]() {
         return renderIcon(QIcon::fromTheme(name));
     });
 }
@@ -397,8 +449,8 @@ QImage Icon::renderNamed(const QString &name, bool byTheme)
 QImage Icon::tinted(const QImage &image, const QColor &tint)
 {
     const qint64 baseKey = image.cacheKey();
-    if (!m_tintedImage.isNull() && m_tintBaseKey == baseKey && m_tintRgba == tint.rgba()) {
-        return m_tintedImage;
+    if (!d->m_tintedImage.isNull() && d->m_tintBaseKey == baseKey && d->m_tintRgba == tint.rgba()) {
+        return d->m_tintedImage;
     }
     // Alpha-only and indexed images cannot take a colour; paint on a copy with one.
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -407,9 +459,9 @@ QImage Icon::tinted(const QImage &image, const QColor &tint)
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(result.rect(), tint);
     }
-    m_tintBaseKey = baseKey;
-    m_tintRgba = tint.rgba();
-    m_tintedImage = result;
+    d->m_tintBaseKey = baseKey;
+    d->m_tintRgba = tint.rgba();
+    d->m_tintedImage = result;
     return result;
 }
 
@@ -417,10 +469,10 @@ void Icon::updatePolish()
 {
     QQuickItem::updatePolish();
     if (window()) {
-        m_devicePixelRatio = window()->effectiveDevicePixelRatio();
+        d->m_devicePixelRatio = window()->effectiveDevicePixelRatio();
     }
 
-    if (m_source.isNull()) {
+    if (d->m_source.isNull()) {
         setStatus(Ready);
         updatePaintedSize();
         update();
@@ -430,38 +482,38 @@ void Icon::updatePolish()
     const int w = int(width());
     const int h = int(height());
     if (w > 0 && h > 0) {
-        if (m_animation) {
-            m_animation->stop();
-            m_previousImage = m_currentImage;
+        if (d->m_animation) {
+            d->m_animation->stop();
+            d->m_previousImage = d->m_currentImage;
         }
 
         const QSize size(w, h);
         bool valueSource = true;
-        switch (m_source.userType()) {
+        switch (d->m_source.userType()) {
         case QMetaType::QString:
         case QMetaType::QUrl:
-            m_currentImage = resolveSource(size);
+            d->m_currentImage = resolveSource(size);
             valueSource = false;
             break;
         case QMetaType::QPixmap:
-            m_currentImage = m_source.value<QPixmap>().toImage();
+            d->m_currentImage = d->m_source.value<QPixmap>().toImage();
             break;
         case QMetaType::QBrush:
         case QMetaType::QColor: {
             // Only the colour's alpha survives; a mask tint gives it a colour.
             QImage image(size, QImage::Format_Alpha8);
-            image.fill(m_source.value<QColor>());
-            m_currentImage = image;
+            image.fill(d->m_source.value<QColor>());
+            d->m_currentImage = image;
             break;
         }
         case QMetaType::QIcon:
-            m_currentImage = renderIcon(m_source.value<QIcon>());
+            d->m_currentImage = renderIcon(d->m_source.value<QIcon>());
             break;
         case QMetaType::QImage:
-            m_currentImage = m_source.value<QImage>();
+            d->m_currentImage = d->m_source.value<QImage>();
             break;
         case QMetaType::QBitmap:
-            m_currentImage = QPixmap(m_source.value<QBitmap>()).toImage();
+            d->m_currentImage = QPixmap(d->m_source.value<QBitmap>()).toImage();
             break;
         default:
             // Unsupported: the current image stays as it was.
@@ -470,45 +522,45 @@ void Icon::updatePolish()
         }
         if (valueSource) {
             // A value is at hand at once: its image either exists or does not.
-            setStatus(m_currentImage.isNull() ? Error : Ready);
+            setStatus(d->m_currentImage.isNull() ? Error : Ready);
         }
 
-        if (m_currentImage.isNull()) {
+        if (d->m_currentImage.isNull()) {
             QImage image(size, QImage::Format_Alpha8);
             image.fill(Qt::transparent);
-            m_currentImage = image;
+            d->m_currentImage = image;
         }
-        if (m_isMask) {
+        if (d->m_isMask) {
             const QColor tint = tintColor();
             if (tint.alpha() > 0) {
-                m_currentImage = tinted(m_currentImage, tint);
+                d->m_currentImage = tinted(d->m_currentImage, tint);
             }
         }
     }
 
-    if ((m_animated || m_allowNextFade) && !m_previousImage.isNull() && !m_sizeChanged && !m_blockNextFade && m_animation) {
-        m_fadeValue = 0.0;
-        m_animation->setStartValue(0.0);
-        m_animation->setEndValue(1.0);
-        m_animation->start();
-        m_allowNextFade = false;
+    if ((d->m_animated || d->m_allowNextFade) && !d->m_previousImage.isNull() && !d->m_sizeChanged && !d->m_blockNextFade && d->m_animation) {
+        d->m_fadeValue = 0.0;
+        d->m_animation->setStartValue(0.0);
+        d->m_animation->setEndValue(1.0);
+        d->m_animation->start();
+        d->m_allowNextFade = false;
     } else {
-        if (m_animation) {
-            m_animation->stop();
+        if (d->m_animation) {
+            d->m_animation->stop();
         }
         // Nothing fades from it.
-        m_previousImage = QImage();
-        m_blockNextFade = false;
-        m_fadeValue = 1.0;
+        d->m_previousImage = QImage();
+        d->m_blockNextFade = false;
+        d->m_fadeValue = 1.0;
     }
-    m_textureChanged = true;
+    d->m_textureChanged = true;
     updatePaintedSize();
     update();
 }
 
 QImage Icon::resolveSource(const QSize &size)
 {
-    const QString text = m_source.toString();
+    const QString text = d->m_source.toString();
     QImage image;
 
     if (text.startsWith(QLatin1String("image://"))) {
@@ -534,7 +586,7 @@ QImage Icon::resolveSource(const QSize &size)
 
     if (!text.isEmpty() && image.isNull()) {
         setStatus(Error);
-        image = renderNamed(m_fallback, false);
+        image = renderNamed(d->m_fallback, false);
     }
     return image;
 }
@@ -577,28 +629,28 @@ QImage Icon::resolveProviderSource(const QString &text, const QSize &size)
         if (!image.isNull()) {
             setStatus(Ready);
         } else {
-            image = renderIcon(QIcon::fromTheme(m_fallback));
+            image = renderIcon(QIcon::fromTheme(d->m_fallback));
             setStatus(Error);
         }
         break;
     }
     case QQmlImageProviderBase::ImageResponse: {
-        if (m_loadFinished) {
+        if (d->m_loadFinished) {
             setStatus(Ready);
             return scaledLoadedImage(size);
         }
         auto asyncProvider = dynamic_cast<QQuickAsyncImageProvider *>(provider);
         // One request per source: later polishes wait for it.
-        if (asyncProvider && !m_response) {
+        if (asyncProvider && !d->m_response) {
             QQuickImageResponse *response = asyncProvider->requestImageResponse(imageId, size);
             if (response) {
-                m_response = response;
-                const quint64 serial = ++m_responseSerial;
+                d->m_response = response;
+                const quint64 serial = ++d->m_responseSerial;
                 // The response may finish on another thread: handled queued, on ours.
                 const QPointer<QQuickImageResponse> guard(response);
                 connect(response, &QQuickImageResponse::finished, this, [this, serial, guard]() {
-                    if (serial == m_responseSerial && m_response) {
-                        onResponseFinished(m_response);
+                    if (serial == d->m_responseSerial && d->m_response) {
+                        onResponseFinished(d->m_response);
                     } else if (guard) {
                         // Finished before it was cancelled: nobody else deletes it.
                         guard->deleteLater();
@@ -606,47 +658,47 @@ QImage Icon::resolveProviderSource(const QString &text, const QSize &size)
                 });
             }
         }
-        image = renderIcon(QIcon::fromTheme(m_placeholder));
+        image = renderIcon(QIcon::fromTheme(d->m_placeholder));
         break;
     }
     }
 
     if (!text.isEmpty() && image.isNull()) {
         setStatus(Error);
-        image = renderIcon(QIcon::fromTheme(m_fallback));
+        image = renderIcon(QIcon::fromTheme(d->m_fallback));
     }
     return image;
 }
 
 QImage Icon::resolveWebSource(const QSize &size)
 {
-    if (m_loadFinished) {
+    if (d->m_loadFinished) {
         setStatus(Ready);
         return scaledLoadedImage(size);
     }
 
-    const QUrl url = m_source.toUrl();
+    const QUrl url = d->m_source.toUrl();
     QQmlEngine *engine = qmlEngine(this);
-    if (engine && engine->networkAccessManager() && (!m_reply || m_downloadUrl != url)) {
-        m_downloadUrl = url;
-        m_redirects = 0;
+    if (engine && engine->networkAccessManager() && (!d->m_reply || d->m_downloadUrl != url)) {
+        d->m_downloadUrl = url;
+        d->m_redirects = 0;
         startDownload(url);
     }
 
-    QImage image = renderIcon(QIcon::fromTheme(m_placeholder));
+    QImage image = renderIcon(QIcon::fromTheme(d->m_placeholder));
     if (image.isNull()) {
         setStatus(Error);
-        image = renderIcon(QIcon::fromTheme(m_fallback));
+        image = renderIcon(QIcon::fromTheme(d->m_fallback));
     }
     return image;
 }
 
 QImage Icon::scaledLoadedImage(const QSize &size) const
 {
-    if (m_loadedImage.isNull()) {
+    if (d->m_loadedImage.isNull()) {
         return QImage();
     }
-    return m_loadedImage.scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+    return d->m_loadedImage.scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 
 void Icon::startDownload(const QUrl &url)
@@ -662,7 +714,7 @@ void Icon::startDownload(const QUrl &url)
     // Redirects are followed here, with our own rules.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = manager->get(request);
-    m_reply = reply;
+    d->m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply]() {
         onReplyFinished(reply);
     });
@@ -674,24 +726,24 @@ void Icon::onReplyFinished(QNetworkReply *reply)
         return;
     }
     reply->deleteLater();
-    if (reply != m_reply) {
+    if (reply != d->m_reply) {
         return;
     }
-    m_reply = nullptr;
+    d->m_reply = nullptr;
 
     if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
         followRedirect(reply);
         return;
     }
 
-    m_loadedImage = QImage();
+    d->m_loadedImage = QImage();
     const QString fileName = reply->url().fileName(QUrl::FullyDecoded);
     const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
     const QByteArray hint = dot < 0 ? QByteArray() : fileName.mid(dot + 1).toLatin1();
-    if (!m_loadedImage.load(reply, hint.isEmpty() ? nullptr : hint.constData())) {
-        m_loadedImage = renderIcon(QIcon::fromTheme(m_fallback));
+    if (!d->m_loadedImage.load(reply, hint.isEmpty() ? nullptr : hint.constData())) {
+        d->m_loadedImage = renderIcon(QIcon::fromTheme(d->m_fallback));
     }
-    m_loadFinished = true;
+    d->m_loadFinished = true;
     polish();
 }
 
@@ -706,7 +758,7 @@ void Icon::followRedirect(QNetworkReply *reply)
     const QString scheme = resolved.scheme();
     const bool webScheme = scheme == QLatin1String("http") || scheme == QLatin1String("https");
     const bool downgrade = reply->url().scheme() == QLatin1String("https") && scheme != QLatin1String("https");
-    if (resolved == reply->url() || !webScheme || downgrade || ++m_redirects > MaxRedirects) {
+    if (resolved == reply->url() || !webScheme || downgrade || ++d->m_redirects > MaxRedirects) {
         failDownload();
         return;
     }
@@ -715,45 +767,45 @@ void Icon::followRedirect(QNetworkReply *reply)
 
 void Icon::failDownload()
 {
-    m_reply = nullptr;
-    m_loadedImage = renderIcon(QIcon::fromTheme(m_fallback));
-    m_loadFinished = true;
+    d->m_reply = nullptr;
+    d->m_loadedImage = renderIcon(QIcon::fromTheme(d->m_fallback));
+    d->m_loadFinished = true;
     polish();
 }
 
 void Icon::onResponseFinished(QQuickImageResponse *response)
 {
-    m_response = nullptr;
+    d->m_response = nullptr;
     response->deleteLater();
 
-    m_loadedImage = QImage();
+    d->m_loadedImage = QImage();
     if (response->errorString().isEmpty()) {
         std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
         if (factory) {
-            m_loadedImage = factory->image();
+            d->m_loadedImage = factory->image();
         }
     }
-    if (m_loadedImage.isNull()) {
-        m_loadedImage = renderIcon(QIcon::fromTheme(m_fallback));
+    if (d->m_loadedImage.isNull()) {
+        d->m_loadedImage = renderIcon(QIcon::fromTheme(d->m_fallback));
         setStatus(Error);
     } else {
         setStatus(Ready);
     }
-    m_loadFinished = true;
+    d->m_loadFinished = true;
     polish();
 }
 
 void Icon::cancelPendingLoads()
 {
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
+    if (QNetworkReply *reply = d->m_reply) {
+        d->m_reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);
         reply->close();
         reply->deleteLater();
     }
-    if (QQuickImageResponse *response = m_response) {
-        m_response = nullptr;
-        ++m_responseSerial;
+    if (QQuickImageResponse *response = d->m_response) {
+        d->m_response = nullptr;
+        ++d->m_responseSerial;
         disconnect(response, nullptr, this, nullptr);
         // A cancelled response still reports finished(); it is deleted then.
         connect(response, &QQuickImageResponse::finished, response, &QObject::deleteLater);
@@ -763,30 +815,30 @@ void Icon::cancelPendingLoads()
 
 void Icon::updatePaintedSize()
 {
-    const QImage &image = m_currentImage;
+    const QImage &image = d->m_currentImage;
     if (image.width() == 0 || image.height() == 0) {
         setPaintedSize(QSizeF(0, 0));
         return;
     }
 
-    const int side = m_units ? m_units->iconSizes()->roundedIconSize(int(std::min(width(), height()))) : 32;
-    const qreal rounded = roundHalfAway(side * m_devicePixelRatio) / m_devicePixelRatio;
+    const int side = d->m_units ? d->m_units->iconSizes()->roundedIconSize(int(std::min(width(), height()))) : 32;
+    const qreal rounded = roundHalfAway(side * d->m_devicePixelRatio) / d->m_devicePixelRatio;
     if (Fuzzy::equal(width(), rounded) && Fuzzy::equal(height(), rounded)) {
-        m_textureChanged = true;
+        d->m_textureChanged = true;
         update();
         setPaintedSize(QSizeF(rounded, rounded));
         return;
     }
 
     QSizeF candidate;
-    if (m_roundToIconSize && m_units) {
+    if (d->m_roundToIconSize && d->m_units) {
         if (image.width() > image.height()) {
             candidate = QSizeF(rounded, rounded * image.height() / image.width());
         } else {
             candidate = QSizeF(rounded, rounded);
         }
     } else {
-        const QSizeF natural(image.width() / m_devicePixelRatio, image.height() / m_devicePixelRatio);
+        const QSizeF natural(image.width() / d->m_devicePixelRatio, image.height() / d->m_devicePixelRatio);
         const QSizeF box(widthValid() ? width() : natural.width(), heightValid() ? height() : natural.height());
         const qreal kx = box.width() / natural.width();
         const qreal ky = box.height() / natural.height();
@@ -798,8 +850,8 @@ void Icon::updatePaintedSize()
             candidate = QSizeF(-1, -1);
         }
     }
-    if (!Fuzzy::equal(candidate.width(), m_paintedSize.width()) || !Fuzzy::equal(candidate.height(), m_paintedSize.height())) {
-        m_textureChanged = true;
+    if (!Fuzzy::equal(candidate.width(), d->m_paintedSize.width()) || !Fuzzy::equal(candidate.height(), d->m_paintedSize.height())) {
+        d->m_textureChanged = true;
         update();
         setPaintedSize(candidate);
     }
@@ -807,10 +859,10 @@ void Icon::updatePaintedSize()
 
 void Icon::setPaintedSize(const QSizeF &size)
 {
-    if (Fuzzy::equal(size.width(), m_paintedSize.width()) && Fuzzy::equal(size.height(), m_paintedSize.height())) {
+    if (Fuzzy::equal(size.width(), d->m_paintedSize.width()) && Fuzzy::equal(size.height(), d->m_paintedSize.height())) {
         return;
     }
-    m_paintedSize = size;
+    d->m_paintedSize = size;
     Q_EMIT paintedAreaChanged();
 }
 
@@ -819,14 +871,14 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     Q_UNUSED(data)
 
     // A null current image has no pixels to upload (an item under one pixel wide).
-    if (m_source.isNull() || std::abs(width()) <= 1e-12 || std::abs(height()) <= 1e-12 || m_currentImage.isNull() || !window()) {
+    if (d->m_source.isNull() || std::abs(width()) <= 1e-12 || std::abs(height()) <= 1e-12 || d->m_currentImage.isNull() || !window()) {
         delete oldNode;
         return nullptr;
     }
 
     QQuickWindow *targetWindow = window();
     auto loadTexture = [this, targetWindow]() {
-        return ImageTexturesCache::instance()->loadTexture(targetWindow, m_currentImage, QQuickWindow::TextureCanUseAtlas);
+        return ImageTexturesCache::instance()->loadTexture(targetWindow, d->m_currentImage, QQuickWindow::TextureCanUseAtlas);
     };
     auto updateLayer = [this](QSGNode *layer, qreal opacity) {
         static_cast<QSGOpacityNode *>(layer)->setOpacity(opacity);
@@ -840,7 +892,7 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         QSGOpacityNode *layer = newLayer(opacity);
         textureNodeOf(layer)->setTexture(texture);
         root->appendChildNode(layer);
-        m_textureChanged = true;
+        d->m_textureChanged = true;
         return true;
     };
 
@@ -849,14 +901,14 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     // transform, clip or opacity ancestor only.
     QSGNode *root = oldNode ? oldNode : new QSGTransformNode;
 
-    if (m_animation && m_animation->state() == QAbstractAnimation::Running) {
+    if (d->m_animation && d->m_animation->state() == QAbstractAnimation::Running) {
         if (root->childCount() <= 1 && !appendLayer(root, 0.0)) {
             delete root;
             return nullptr;
         }
         // The old image stays opaque while the new one fades in, then fades out.
-        updateLayer(root->firstChild(), 2.0 - 2.0 * m_fadeValue);
-        updateLayer(root->lastChild(), 2.0 * m_fadeValue);
+        updateLayer(root->firstChild(), 2.0 - 2.0 * d->m_fadeValue);
+        updateLayer(root->lastChild(), 2.0 * d->m_fadeValue);
     } else {
         if (root->childCount() == 0 && !appendLayer(root, 1.0)) {
             delete root;
@@ -870,7 +922,7 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         updateLayer(root->firstChild(), 1.0);
     }
 
-    if (m_textureChanged) {
+    if (d->m_textureChanged) {
         ManagedTextureNode *textureNode = textureNodeOf(root->lastChild());
         const std::shared_ptr<QSGTexture> texture = loadTexture();
         if (!texture) {
@@ -878,21 +930,21 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
             return nullptr;
         }
         textureNode->setTexture(texture);
-        m_textureChanged = false;
-        m_sizeChanged = true;
-    } else if (!m_sizeChanged) {
+        d->m_textureChanged = false;
+        d->m_sizeChanged = true;
+    } else if (!d->m_sizeChanged) {
         return root;
     }
 
     // Place the image centred, on whole device pixels.
-    const qreal ratio = m_devicePixelRatio;
+    const qreal ratio = d->m_devicePixelRatio;
     const QSizeF itemSize(roundHalfAway(width() * ratio) / ratio, roundHalfAway(height() * ratio) / ratio);
     QPointF offset(0, 0);
     QSizeF size = itemSize;
-    const QSizeF logicalImageSize(m_currentImage.width() / ratio, m_currentImage.height() / ratio);
-    if (!itemSize.isEmpty() && m_paintedSize.isValid()
+    const QSizeF logicalImageSize(d->m_currentImage.width() / ratio, d->m_currentImage.height() / ratio);
+    if (!itemSize.isEmpty() && d->m_paintedSize.isValid()
         && (!Fuzzy::equal(logicalImageSize.width(), itemSize.width()) || !Fuzzy::equal(logicalImageSize.height(), itemSize.height()))) {
-        const QSizeF scaled = QSizeF(m_currentImage.size()).scaled(m_paintedSize, Qt::KeepAspectRatio);
+        const QSizeF scaled = QSizeF(d->m_currentImage.size()).scaled(d->m_paintedSize, Qt::KeepAspectRatio);
         offset = QPointF(roundHalfAway(roundHalfAway((itemSize.width() - scaled.width()) / 2) * ratio) / ratio,
                          roundHalfAway(roundHalfAway((itemSize.height() - scaled.height()) / 2) * ratio) / ratio);
         size = scaled;
@@ -904,6 +956,6 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     for (QSGNode *layer = root->firstChild(); layer; layer = layer->nextSibling()) {
         textureNodeOf(layer)->setRect(rect);
     }
-    m_sizeChanged = false;
+    d->m_sizeChanged = false;
     return root;
 }

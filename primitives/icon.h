@@ -4,8 +4,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMetaObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
 #include <QString>
@@ -13,6 +11,9 @@
 #include <QVariant>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
+class IconPrivate;
 class QIcon;
 class QNetworkReply;
 class QQuickImageResponse;
@@ -149,47 +150,8 @@ private:
     void updatePaintedSize();
     void setPaintedSize(const QSizeF &size);
 
-    QVariant m_source;
-    QString m_fallback = QStringLiteral("unknown");
-    QString m_placeholder = QStringLiteral("image-png");
-    QColor m_color = Qt::transparent;
-    Status m_status = Null;
-    bool m_active = false;
-    bool m_selected = false;
-    bool m_isMask = false;
-    bool m_animated = false;
-    bool m_roundToIconSize = true;
-
-    QPointer<Torvane::Platform::PlatformTheme> m_theme;
-    QPointer<Torvane::Platform::Units> m_units;
-    qreal m_devicePixelRatio = 1.0;
-
-    QImage m_currentImage;
-    QImage m_previousImage;
-    QImage m_loadedImage;
-    // The asynchronous load of the current source has ended (its image, or
-    // the fallback, is in m_loadedImage): never start it again.
-    bool m_loadFinished = false;
-
-    QPointer<QNetworkReply> m_reply;
-    QUrl m_downloadUrl;
-    int m_redirects = 0;
-    QPointer<QQuickImageResponse> m_response;
-    quint64 m_responseSerial = 0;
-
-    QPointer<QQuickWindow> m_window;
-    QMetaObject::Connection m_windowConnection;
-
-    // The last mask tint, so that an unchanged icon keeps its image (and texture).
-    qint64 m_tintBaseKey = 0;
-    QRgb m_tintRgba = 0;
-    QImage m_tintedImage;
-
-    QSizeF m_paintedSize = QSizeF(-1, -1);
-    QVariantAnimation *m_animation = nullptr;
-    qreal m_fadeValue = 1.0;
-    bool m_textureChanged = false;
-    bool m_sizeChanged = false;
-    bool m_allowNextFade = false;
-    bool m_blockNextFade = false;
+    // The state lives in the source file, so that adding to it does not change
+    // the size or layout of the class.
+    friend class IconPrivate;
+    std::unique_ptr<IconPrivate> d;
 };

@@ -1,4 +1,4 @@
-#include "iconimagecache.h"
+#include "iconimagecache_p.h"
 
 #include <QCache>
 #include <QDateTime>

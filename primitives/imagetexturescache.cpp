@@ -1,4 +1,4 @@
-#include "imagetexturescache.h"
+#include "imagetexturescache_p.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "managedtexturenode.h"
+#include "managedtexturenode_p.h"
 
 #include <QSGTexture>
 

@@ -1,4 +1,4 @@
-#include "paintedrectangleitem.h"
+#include "paintedrectangleitem_p.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "primitivesqtprivate.h"
+#include "primitivesqtprivate_p.h"
 
 #include <QtGlobal>
 

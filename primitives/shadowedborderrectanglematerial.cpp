@@ -1,6 +1,6 @@
-#include "shadowedborderrectanglematerial.h"
+#include "shadowedborderrectanglematerial_p.h"
 
-#include "shadowedborderrectangleshader.h"
+#include "shadowedborderrectangleshader_p.h"
 
 ShadowedBorderRectangleMaterial::ShadowedBorderRectangleMaterial() = default;
 

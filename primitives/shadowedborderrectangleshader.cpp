@@ -1,6 +1,6 @@
-#include "shadowedborderrectangleshader.h"
+#include "shadowedborderrectangleshader_p.h"
 
-#include "shadowedborderrectanglematerial.h"
+#include "shadowedborderrectanglematerial_p.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "shadowedbordertexturematerial.h"
+#include "shadowedbordertexturematerial_p.h"
 
-#include "shadowedbordertextureshader.h"
+#include "shadowedbordertextureshader_p.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "shadowedbordertextureshader.h"
+#include "shadowedbordertextureshader_p.h"
 
-#include "shadowedbordertexturematerial.h"
-#include "shadowedtextureshader.h"
+#include "shadowedbordertexturematerial_p.h"
+#include "shadowedtextureshader_p.h"
 
 #include <QSGTexture>
 

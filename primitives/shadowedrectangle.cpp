@@ -2,8 +2,8 @@
 
 #include "bordergroup.h"
 #include "cornersgroup.h"
-#include "paintedrectangleitem.h"
-#include "shadowedrectanglenode.h"
+#include "paintedrectangleitem_p.h"
+#include "shadowedrectanglenode_p.h"
 #include "shadowgroup.h"
 
 #include <QQmlEngine>

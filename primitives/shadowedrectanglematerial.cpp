@@ -1,6 +1,6 @@
-#include "shadowedrectanglematerial.h"
+#include "shadowedrectanglematerial_p.h"
 
-#include "shadowedrectangleshader.h"
+#include "shadowedrectangleshader_p.h"
 
 namespace
 {

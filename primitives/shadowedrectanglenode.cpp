@@ -1,6 +1,6 @@
-#include "shadowedrectanglenode.h"
+#include "shadowedrectanglenode_p.h"
 
-#include "shadowedborderrectanglematerial.h"
+#include "shadowedborderrectanglematerial_p.h"
 
 #include <QtMath>
 

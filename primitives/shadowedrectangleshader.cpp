@@ -1,4 +1,4 @@
-#include "shadowedrectangleshader.h"
+#include "shadowedrectangleshader_p.h"
 
 #include <cstring>
 

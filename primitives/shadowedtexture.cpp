@@ -1,6 +1,6 @@
 #include "shadowedtexture.h"
 
-#include "shadowedtexturenode.h"
+#include "shadowedtexturenode_p.h"
 
 #include <QSGTextureProvider>
 

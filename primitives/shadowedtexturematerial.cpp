@@ -1,6 +1,6 @@
-#include "shadowedtexturematerial.h"
+#include "shadowedtexturematerial_p.h"
 
-#include "shadowedtextureshader.h"
+#include "shadowedtextureshader_p.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "shadowedtexturenode.h"
+#include "shadowedtexturenode_p.h"
 
-#include "shadowedbordertexturematerial.h"
-#include "shadowedtexturematerial.h"
+#include "shadowedbordertexturematerial_p.h"
+#include "shadowedtexturematerial_p.h"
 
 #include <QSGDynamicTexture>
 

@@ -1,7 +1,7 @@
-#include "shadowedtextureshader.h"
+#include "shadowedtextureshader_p.h"
 
-#include "primitivesqtprivate.h"
-#include "shadowedtexturematerial.h"
+#include "primitivesqtprivate_p.h"
+#include "shadowedtexturematerial_p.h"
 
 #include <QImage>
 #include <QSGTexture>

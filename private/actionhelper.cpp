@@ -1,4 +1,4 @@
-#include "actionhelper.h"
+#include "actionhelper_p.h"
 
 ActionHelper::ActionHelper(QObject *parent)
     : QObject(parent)

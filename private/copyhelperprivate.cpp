@@ -1,4 +1,4 @@
-#include "copyhelperprivate.h"
+#include "copyhelperprivate_p.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // polish cost of several property writes on many icons in one turn.
 
 #include <icon.h>
-#include <imagetexturescache.h>
+#include <imagetexturescache_p.h>
 
 #include <QDir>
 #include <QFile>

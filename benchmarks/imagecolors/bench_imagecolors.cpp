@@ -7,8 +7,8 @@
 //                     bench_imagecolors -callgrind reference:1MP
 
 #include <colorutils.h>
-#include <imagecolors.h>
-#include <palettegenerator.h>
+#include <imagecolors_p.h>
+#include <palettegenerator_p.h>
 
 #include <QElapsedTimer>
 #include <QPainter>

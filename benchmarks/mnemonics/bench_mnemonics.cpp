@@ -8,7 +8,7 @@
 // Only the label writes are timed; the median of several runs is reported,
 // with t(5000)/t(1000) for each shape (5 means linear growth).
 
-#include <mnemonicattached.h>
+#include <mnemonicattached_p.h>
 
 #include <QElapsedTimer>
 #include <QTest>

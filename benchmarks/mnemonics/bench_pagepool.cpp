@@ -2,7 +2,7 @@
 // (and beside an uncached pool load, which reuses its kept component).
 // The page is a modest one: a column of 30 labelled rectangles with bindings.
 
-#include <pagepool.h>
+#include <pagepool_p.h>
 
 #include <QFile>
 #include <QQmlComponent>

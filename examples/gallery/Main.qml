@@ -26,6 +26,15 @@ ApplicationWindow {
         id: drawer
     }
 
+    // The actions of the page in view: the top layer's, else the row's last visible page's.
+    contextDrawer: ContextDrawer {
+        actions: {
+            const layers = window.pageStack.layers;
+            const page = layers.depth > 1 ? layers.currentItem : window.pageStack.trailingVisibleItem;
+            return page && page.actions !== undefined ? page.actions : [];
+        }
+    }
+
     pageStack.initialPage: homePage
 
     // One action per page file; the drawer lists them and so does the home page.
@@ -40,14 +49,10 @@ ApplicationWindow {
 
     Component.onCompleted: {
         const actions = [];
-        for (const url of galleryPages) {
+        for (const url of GalleryPages.urls) {
             actions.push(pageActionComponent.createObject(drawer, { page: url }));
         }
         drawer.actions = actions;
-        // A screenshot shows the shell with a notification over the page.
-        if (galleryScreenshot) {
-            showPassiveNotification(qsTr("Pages are listed in the global drawer"), "long");
-        }
     }
 
     // A page file inside a framework page: its title and actions show in the
@@ -59,9 +64,11 @@ ApplicationWindow {
             id: frame
 
             property url source
+            // Any page file: its title and actions are optional.
+            readonly property var pageItem: content.item
 
-            title: content.item && content.item.title !== undefined ? content.item.title : ""
-            actions: content.item && content.item.actions !== undefined ? content.item.actions : []
+            title: pageItem && pageItem.title !== undefined ? pageItem.title : ""
+            actions: pageItem && pageItem.actions !== undefined ? pageItem.actions : []
 
             Flickable {
                 id: flickable
@@ -101,7 +108,7 @@ ApplicationWindow {
 
                     QQC2.Label {
                         Layout.fillWidth: true
-                        text: qsTr("Style chain: %1").arg(galleryStyleChain.join(" → "))
+                        text: qsTr("Qt Quick Controls style: %1").arg(Settings.style)
                         wrapMode: Text.Wrap
                         color: Theme.textColor
                     }

@@ -1,17 +1,14 @@
 #include "icons/galleryiconprovider.h"
 
 #include <settings.h>
-#include <styleselector.h>
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -145,27 +142,24 @@ int main(int argc, char *argv[])
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/gallery/icons"));
     QIcon::setThemeName(QStringLiteral("torvane-gallery"));
 
+    // The framework's modules are found like any QML module: in the Qt QML
+    // directory when installed, or through QML_IMPORT_PATH (tools/example points
+    // it at the build's qml/ tree). Qt 6.4 does not search the resources of the
+    // gallery's own module by itself.
     QQmlApplicationEngine engine;
     engine.addImageProvider(QStringLiteral("gallery"), new GalleryIconProvider);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // The framework's modules live beside the gallery in the build tree.
-    engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../qml")));
 
-    QStringList pages = QDir(QStringLiteral(":/qt/qml/gallery/pages")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
-    for (QString &page : pages) {
-        page = QStringLiteral("qrc:/qt/qml/gallery/pages/") + page;
-    }
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryPages"), pages);
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryStyleChain"), Torvane::Platform::StyleSelector::styleChain());
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryScreenshot"), parser.isSet(screenshot));
-
-    if (parser.isSet(desktop)) {
-        // The platform module registers its types when first imported.
-        QQmlComponent probe(&engine);
-        probe.setData("import org.halvex.torvane.platform\nimport QtQml\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(probe.create());
-        const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
-        if (auto settings = id < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(id)) {
+    // The platform module registers its types when first imported.
+    QQmlComponent probe(&engine);
+    probe.setData("import org.halvex.torvane.platform\nimport QtQml\nQtObject {}\n", QUrl());
+    std::unique_ptr<QObject>(probe.create());
+    const int settingsId = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
+    if (auto settings = settingsId < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(settingsId)) {
+        // The home page names the style through Settings.style, which only
+        // native code sets.
+        settings->setStyle(QQuickStyle::name());
+        if (parser.isSet(desktop)) {
             settings->setIsMobile(false);
             settings->setTabletMode(false);
             settings->setTransientTouchInput(false);
@@ -181,6 +175,10 @@ int main(int argc, char *argv[])
         window->resize(windowSize);
     }
     if (parser.isSet(screenshot)) {
+        // A screenshot shows the shell with a notification over the page.
+        QMetaObject::invokeMethod(window, "showPassiveNotification",
+                                  Q_ARG(QVariant, QCoreApplication::translate("main", "Pages are listed in the global drawer")),
+                                  Q_ARG(QVariant, QStringLiteral("long")), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
         scheduleScreenshot(window, parser.value(screenshot));
     }
     return app.exec();

@@ -22,10 +22,11 @@ ShadowedRectangle {
     property color borderColor: ColorUtils.linearInterpolation(Theme.backgroundColor, Theme.textColor, Theme.frameContrast)
 
     // Any parent will do: a state it lacks reads as false.
-    readonly property bool _parentChecked: !!(parent && parent.checked)
-    readonly property bool _parentDown: !!(parent && parent.down)
-    readonly property bool _parentHighlighted: !!(parent && parent.highlighted)
-    readonly property bool _parentHovered: !!(parent && parent.hovered)
+    // The background reads the state of whatever control it sits in (parent is an Item to qmllint).
+    readonly property bool _parentChecked: !!(parent && parent.checked) // qmllint disable type
+    readonly property bool _parentDown: !!(parent && parent.down) // qmllint disable type
+    readonly property bool _parentHighlighted: !!(parent && parent.highlighted) // qmllint disable type
+    readonly property bool _parentHovered: !!(parent && parent.hovered) // qmllint disable type
 
     color: {
         if (_parentChecked || (clickFeedback && (_parentDown || _parentHighlighted))) {

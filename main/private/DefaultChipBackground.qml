@@ -23,8 +23,9 @@ Rectangle {
     Theme.colorSet: Theme.Header
     Theme.inherit: false
 
-    color: parent.down ? pressedColor : parent.checked ? checkedColor : defaultColor
-    border.color: parent.down ? pressedBorderColor : parent.checked ? checkedBorderColor : defaultBorderColor
+    // The background reads the state of whatever control it sits in (parent is an Item to qmllint).
+    color: parent.down ? pressedColor : parent.checked ? checkedColor : defaultColor // qmllint disable type
+    border.color: parent.down ? pressedBorderColor : parent.checked ? checkedBorderColor : defaultBorderColor // qmllint disable type
     border.width: 1
     radius: Units.cornerRadius
 }

@@ -92,7 +92,8 @@ QQC2.ToolButton {
 
     function __openMenu() {
         control.menuAboutToShow();
-        control.menu.popup(control, 0, control.height);
+        // menu is a QtObject to qmllint; it is the button's ActionsMenu.
+        control.menu.popup(control, 0, control.height); // qmllint disable type
     }
 
     hoverEnabled: true
@@ -133,7 +134,7 @@ QQC2.ToolButton {
     onCheckedChanged: {
         if (!checked) {
             __openWhenReady = false;
-            if (menu && menu.visible) {
+            if (menu && menu.visible) { // qmllint disable type
                 menu.dismiss();
             }
         }
@@ -155,7 +156,7 @@ QQC2.ToolButton {
         }
         return display === QQC2.Button.IconOnly ? text : "";
     }
-    QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0 && !(menu && menu.visible) && !pressed
+    QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0 && !(menu && menu.visible) && !pressed // qmllint disable type
     QQC2.ToolTip.delay: Units.toolTipDelay
 
     Accessible.role: showMenuArrow && menuActions.length > 0 ? Accessible.ButtonMenu : Accessible.Button

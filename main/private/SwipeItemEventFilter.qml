@@ -25,7 +25,8 @@ MouseArea {
     preventStealing: true
 
     function __locate(mouse) {
-        const view = filter.parent ? filter.parent.flickableItem : null;
+        // The filter's parent offers the list as flickableItem by convention, not by type.
+        const view = filter.parent ? filter.parent.flickableItem : null; // qmllint disable type
         if (!view || !view.contentItem || typeof view.itemAt !== "function") {
             console.warn("SwipeItemEventFilter: the container's flickableItem must be a list view");
             return null;

@@ -30,11 +30,12 @@ Item {
     //! ToolBar.Footer makes the header slide downwards.
     property int position: T.ToolBar.Header
 
+    // The window and its pageStack are reached untyped: any window or item that has a PageRow as pageStack.
     //! The page row whose current page drives the header.
-    property Item pageRow: __appWindow && __appWindow.pageStack && __appWindow.pageStack.globalToolBar !== undefined
+    property Item pageRow: __appWindow && __appWindow.pageStack && __appWindow.pageStack.globalToolBar !== undefined // qmllint disable type
                            ? __appWindow.pageStack : null
     //! The page whose scrolling drives the header.
-    property Item page: pageRow && pageRow.currentItem instanceof T.Page ? pageRow.currentItem : null
+    property Item page: pageRow && pageRow.currentItem instanceof T.Page ? pageRow.currentItem : null // qmllint disable type
 
     default property alias contentItem: mainItem.data
     //! Bottom of the visible part of the bar, in the header's coordinates.
@@ -46,14 +47,14 @@ Item {
     property int bottomPadding: 0
 
     property bool separatorVisible: true
-    property bool hideWhenTouchScrolling: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar.hideWhenTouchScrolling : false
+    property bool hideWhenTouchScrolling: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar.hideWhenTouchScrolling : false // qmllint disable type
     property Item background
 
     property QtObject __appWindow: typeof applicationWindow === "function" ? applicationWindow() : null
 
     // Where the window's controls are hidden the header stays collapsed,
     // whatever else asks it to come back.
-    readonly property bool __controlsHidden: !!__appWindow && __appWindow.controlsVisible === false
+    readonly property bool __controlsHidden: !!__appWindow && __appWindow.controlsVisible === false // qmllint disable type
 
     function __animateTo(target: real) {
         heightAnim.from = root.implicitHeight;
@@ -66,7 +67,8 @@ Item {
     height: Layout.preferredHeight
     opacity: height > 0 ? 1 : 0
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
     LayoutMirroring.childrenInherit: true
     Theme.inherit: true
 
@@ -82,13 +84,14 @@ Item {
         background.anchors.fill = headerItem;
     }
 
-    Component.onCompleted: TorvaneTemplates.AppHeaderSizeGroup.items.push(root)
+    // Qt 6.4's qmllint does not match a list property with a list (copy or push).
+    Component.onCompleted: TorvaneTemplates.AppHeaderSizeGroup.items.push(root) // qmllint disable type
 
     Connections {
         target: root.__appWindow
         ignoreUnknownSignals: true
         function onControlsVisibleChanged() {
-            root.__animateTo(root.__appWindow.controlsVisible ? root.preferredHeight : 0);
+            root.__animateTo(root.__appWindow.controlsVisible ? root.preferredHeight : 0); // qmllint disable type
         }
     }
 
@@ -100,11 +103,11 @@ Item {
     }
 
     Connections {
-        target: root.page && root.page.globalToolBarItem ? root.page.globalToolBarItem : null
+        target: root.page && root.page.globalToolBarItem ? root.page.globalToolBarItem : null // qmllint disable type
         enabled: target !== null
         function onImplicitHeightChanged() {
             if (!root.__controlsHidden) {
-                root.implicitHeight = root.page.globalToolBarItem.implicitHeight;
+                root.implicitHeight = root.page.globalToolBarItem.implicitHeight; // qmllint disable type
             }
         }
     }
@@ -148,7 +151,7 @@ Item {
             if (!root.hideWhenTouchScrolling) {
                 return;
             }
-            if (root.pageRow && root.pageRow.globalToolBar
+            if (root.pageRow && root.pageRow.globalToolBar // qmllint disable type
                     && root.pageRow.globalToolBar.actualStyle !== ApplicationHeaderStyle.Breadcrumb) {
                 return;
             }

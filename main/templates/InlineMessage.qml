@@ -172,7 +172,8 @@ T.Control {
                     when: contentLayout.atBottom
                     AnchorChanges {
                         target: icon
-                        anchors.top: contentLayout.top
+                        // Qt 6.4's qmllint checks this script value (state change) as a plain binding.
+                        anchors.top: contentLayout.top // qmllint disable type
                     }
                 },
                 State {
@@ -180,7 +181,7 @@ T.Control {
                     when: true
                     AnchorChanges {
                         target: icon
-                        anchors.verticalCenter: contentLayout.verticalCenter
+                        anchors.verticalCenter: contentLayout.verticalCenter // qmllint disable type
                     }
                 }
             ]
@@ -223,7 +224,7 @@ T.Control {
                     when: true
                     AnchorChanges {
                         target: label
-                        anchors.bottom: contentLayout.bottom
+                        anchors.bottom: contentLayout.bottom // qmllint disable type
                     }
                 }
             ]
@@ -233,7 +234,8 @@ T.Control {
             id: actionsLayout
 
             flat: false
-            actions: root.actions
+            // Qt 6.4's qmllint does not match a list property with a list (copy or push).
+            actions: root.actions // qmllint disable type
             visible: root.actions.length > 0
             alignment: Qt.AlignRight
 
@@ -262,7 +264,7 @@ T.Control {
                     when: contentLayout.atBottom
                     AnchorChanges {
                         target: closeButton
-                        anchors.top: contentLayout.top
+                        anchors.top: contentLayout.top // qmllint disable type
                         anchors.verticalCenter: undefined
                     }
                 },
@@ -272,7 +274,7 @@ T.Control {
                     AnchorChanges {
                         target: closeButton
                         anchors.top: undefined
-                        anchors.verticalCenter: contentLayout.verticalCenter
+                        anchors.verticalCenter: contentLayout.verticalCenter // qmllint disable type
                     }
                 }
             ]

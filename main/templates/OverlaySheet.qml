@@ -118,7 +118,8 @@ T.Popup {
 
     function __anchorChildren() {
         const holder = childWatcher.target;
-        const children = holder ? holder.children : [];
+        // The holder is any object with children (the item the content came from).
+        const children = holder ? holder.children : []; // qmllint disable type
         for (let i = 0; i < children.length; ++i) {
             const child = children[i];
             child.anchors.margins = Units.largeSpacing;
@@ -144,8 +145,8 @@ T.Popup {
         __replacement = __ownContent ? null : item;
         if (__ownContent) {
             if (headerItem.parent !== mainLayout) {
+                // Its Layout.row puts it back on top: QML cannot restack items.
                 headerItem.parent = mainLayout;
-                headerItem.stackBefore(scrollView);
             }
         } else if (item.parent) {
             headerItem.parent = item.parent;
@@ -361,15 +362,21 @@ T.Popup {
             id: translation
         }
 
-        ColumnLayout {
+        // A one-column grid rather than a column: the rows keep their order
+        // when the header bar leaves for a replacement content item and comes
+        // back as the layout's last child.
+        GridLayout {
             id: mainLayout
 
             anchors.fill: parent
-            spacing: 0
+            columns: 1
+            rowSpacing: 0
+            columnSpacing: 0
 
             ShadowedRectangle {
                 id: headerItem
 
+                Layout.row: 0
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 z: 2
@@ -461,6 +468,7 @@ T.Popup {
                 property bool initialized: false
                 property Item itemForSizeHints: null
 
+                Layout.row: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
@@ -472,13 +480,14 @@ T.Popup {
                     if (!itemForSizeHints) {
                         return 0;
                     }
-                    return itemForSizeHints === contentItem ? itemForSizeHints.contentHeight : itemForSizeHints.implicitHeight;
+                    return itemForSizeHints === contentItem ? itemForSizeHints.contentHeight : itemForSizeHints.implicitHeight; // qmllint disable type
                 }
 
                 onContentItemChanged: root.__adoptContent()
             }
 
             Separator {
+                Layout.row: 2
                 Layout.fillWidth: true
                 visible: footerParent.visible
             }
@@ -486,6 +495,7 @@ T.Popup {
             Padding {
                 id: footerParent
 
+                Layout.row: 3
                 Layout.fillWidth: true
                 padding: Units.smallSpacing
                 contentItem: root.footer
@@ -561,7 +571,8 @@ T.Popup {
         // Declared without a parent: the window's popup overlay, a turn of the
         // event loop later, unless somebody has given it one meanwhile. The
         // call is dropped when the sheet is destroyed first.
-        Qt.callLater(() => {
+        // Qt 6.4's qmllint takes Qt.callLater for a plain property rather than a method.
+        Qt.callLater(() => { // qmllint disable type
             if (root.parent || typeof applicationWindow !== "function") {
                 return;
             }

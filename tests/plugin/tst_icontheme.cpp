@@ -3,7 +3,7 @@
 // command line: "internal" (no desktop, no application theme), "desktop"
 // (XDG_CURRENT_DESKTOP set) or "application" (a theme set before the import).
 
-#include <assets.h>
+#include <assets_p.h>
 #include <qmlfixture.h>
 
 #include <QIcon>

@@ -1,6 +1,8 @@
 // The main module as applications see it: its module files, its versions and the
 // reasons its native types give when created directly.
 
+#include "publictypes.h"
+
 #include <logcatcher.h>
 #include <qmlfixture.h>
 
@@ -18,28 +20,15 @@ QStringList readLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-const QStringList publicTypes = {
-    QStringLiteral("Action 2.0 Action.qml"), QStringLiteral("AbstractApplicationHeader 2.0 AbstractApplicationHeader.qml"),
-    QStringLiteral("AbstractApplicationWindow 2.0 AbstractApplicationWindow.qml"), QStringLiteral("ApplicationWindow 2.0 ApplicationWindow.qml"),
-    QStringLiteral("OverlayDrawer 2.0 OverlayDrawer.qml"), QStringLiteral("ContextDrawer 2.0 ContextDrawer.qml"),
-    QStringLiteral("GlobalDrawer 2.0 GlobalDrawer.qml"), QStringLiteral("Heading 2.0 Heading.qml"),
-    QStringLiteral("PageRow 2.0 PageRow.qml"), QStringLiteral("OverlaySheet 2.0 OverlaySheet.qml"),
-    QStringLiteral("Page 2.0 Page.qml"), QStringLiteral("ScrollablePage 2.0 ScrollablePage.qml"),
-    QStringLiteral("SwipeListItem 2.0 SwipeListItem.qml"), QStringLiteral("AbstractApplicationItem 2.1 AbstractApplicationItem.qml"),
-    QStringLiteral("ApplicationItem 2.1 ApplicationItem.qml"), QStringLiteral("AbstractCard 2.4 AbstractCard.qml"),
-    QStringLiteral("Card 2.4 Card.qml"), QStringLiteral("CardsListView 2.4 CardsListView.qml"),
-    QStringLiteral("CardsLayout 2.4 CardsLayout.qml"), QStringLiteral("InlineMessage 2.4 InlineMessage.qml"),
-    QStringLiteral("ListItemDragHandle 2.5 ListItemDragHandle.qml"), QStringLiteral("ActionToolBar 2.5 ActionToolBar.qml"),
-    QStringLiteral("AboutPage 2.6 AboutPage.qml"), QStringLiteral("LinkButton 2.6 LinkButton.qml"),
-    QStringLiteral("UrlButton 2.6 UrlButton.qml"), QStringLiteral("ActionTextField 2.7 ActionTextField.qml"),
-    QStringLiteral("SearchField 2.8 SearchField.qml"), QStringLiteral("PasswordField 2.8 PasswordField.qml"),
-    QStringLiteral("ListSectionHeader 2.10 ListSectionHeader.qml"), QStringLiteral("PagePoolAction 2.11 PagePoolAction.qml"),
-    QStringLiteral("PlaceholderMessage 2.12 PlaceholderMessage.qml"), QStringLiteral("FlexColumn 2.14 FlexColumn.qml"),
-    QStringLiteral("AboutItem 2.19 AboutItem.qml"), QStringLiteral("NavigationTabBar 2.19 NavigationTabBar.qml"),
-    QStringLiteral("NavigationTabButton 2.19 NavigationTabButton.qml"), QStringLiteral("Chip 2.19 Chip.qml"),
-    QStringLiteral("LoadingPlaceholder 2.19 LoadingPlaceholder.qml"), QStringLiteral("SelectableLabel 2.20 SelectableLabel.qml"),
-    QStringLiteral("InlineViewHeader 2.20 InlineViewHeader.qml"), QStringLiteral("ContextualHelpButton 2.20 ContextualHelpButton.qml"),
-};
+// "Action 2.0 Action.qml": the qmldir line of each public type.
+QStringList publicTypeLines()
+{
+    QStringList lines;
+    for (const PublicType &type : publicTypes) {
+        lines.append(QStringLiteral("%1 2.%2 %1.qml").arg(QLatin1String(type.name)).arg(type.minorVersion));
+    }
+    return lines;
+}
 
 QStringList internalTypes(const QString &directory, const QStringList &names)
 {
@@ -68,7 +57,7 @@ QStringList mainModuleLines()
         QStringLiteral("depends org.halvex.torvane.private"),
         QStringLiteral("prefer :/qt/qml/org/halvex/torvane/"),
     };
-    lines += publicTypes;
+    lines += publicTypeLines();
     lines += internalTypes(QStringLiteral("private"),
                            {QStringLiteral("ActionIconGroup"), QStringLiteral("ActionMenuItem"), QStringLiteral("ActionsMenu"), QStringLiteral("BannerImage"),
                             QStringLiteral("ContextDrawerActionItem"), QStringLiteral("DefaultCardBackground"), QStringLiteral("DefaultChipBackground"),
@@ -137,7 +126,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("available");
 
-        // SwipeListItem (2.0) is a fixture stand-in; InlineMessage (2.4) and AboutPage (2.6) ship.
         QTest::newRow("2.0 has SwipeListItem") << "2.0" << "SwipeListItem" << true;
         QTest::newRow("2.0 lacks InlineMessage") << "2.0" << "InlineMessage" << false;
         QTest::newRow("2.4 has InlineMessage") << "2.4" << "InlineMessage" << true;

@@ -2,12 +2,15 @@
 // picks. The chain is fixed for the life of a process, so every scenario runs in a
 // process of its own: the expected origins come from the command line.
 //
-//   tst_stylecomponents <FlexColumn origin> <InlineMessage origin> <SwipeListItem origin>
+//   tst_stylecomponents <FlexColumn origin> <InlineMessage origin> <AbstractApplicationHeader origin>
 //
-// An override fixture says where it comes from in its `origin`; "plain" is the
-// module's own file, which is the test's stand-in (origin "plain") until the real
-// component ships, and has no `origin` after that.
+// An origin is a style directory or "plain", the module's own file. FlexColumn has
+// overrides only in this test (fixtures/components), which say where they come
+// from in their `origin`; the other two have overrides of their own in the module.
 
+#include "publictypes.h"
+
+#include <logcatcher.h>
 #include <qmlfixture.h>
 
 #include <QtTest>
@@ -15,50 +18,93 @@
 
 static QStringList s_expected;
 
+namespace
+{
+// The origin this scenario expects for type: only three have style copies.
+QString expectedOrigin(const QString &type)
+{
+    const QStringList styled = {QStringLiteral("FlexColumn"), QStringLiteral("InlineMessage"), QStringLiteral("AbstractApplicationHeader")};
+    const int index = styled.indexOf(type);
+    return index < 0 ? QStringLiteral("plain") : s_expected.value(index);
+}
+
+QString describe(const QList<LogCatcher::Message> &messages)
+{
+    QStringList lines;
+    for (const LogCatcher::Message &message : messages) {
+        lines.append(message.category + QStringLiteral(": ") + message.text);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+}
+
 class StyleComponentsTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void registeredFromStyleChain_data()
+    // Runs first: the process's first import of the module loads the plugin,
+    // which computes the style chain and registers every component.
+    void importLogsNothing()
     {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("origin");
-
-        QTest::newRow("FlexColumn") << "FlexColumn" << s_expected.value(0);
-        QTest::newRow("SwipeListItem") << "SwipeListItem" << s_expected.value(2);
+        LogCatcher log;
+        {
+            QmlFixture qml;
+            const QString errors = qml.errorsOf("import QtQml\nimport org.halvex.torvane\nQtObject {}\n");
+            QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        }
+        const QList<LogCatcher::Message> messages = log.all();
+        QVERIFY2(messages.isEmpty(), qPrintable(describe(messages)));
     }
 
-    void registeredFromStyleChain()
+    void everyTypeRegistered_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("minorVersion");
+        QTest::addColumn<QString>("origin");
+
+        for (const PublicType &type : publicTypes) {
+            const QString name = QLatin1String(type.name);
+            QTest::newRow(type.name) << name << type.minorVersion << expectedOrigin(name);
+        }
+    }
+
+    // Each public component is a composite type of the module from the version it
+    // appeared in, made from the most specific copy of its file.
+    void everyTypeRegistered()
     {
         QFETCH(QString, type);
+        QFETCH(int, minorVersion);
         QFETCH(QString, origin);
 
         QmlFixture qml;
-        std::unique_ptr<QObject> object(qml.create(QStringLiteral("import org.halvex.torvane\n%1 {}\n").arg(type).toUtf8()));
-        QVERIFY(object);
-        const QVariant actual = object->property("origin");
-        if (origin == QLatin1String("plain") && !actual.isValid()) {
-            return;
-        }
-        QCOMPARE(actual.toString(), origin);
-    }
-
-    // The inline message ships with a Material override of its own; the test
-    // reads the URL its type was registered from, since the real component
-    // needs a Qt Quick Controls style that some scenarios only name.
-    void inlineMessageRegisteredFromStyleChain()
-    {
-        QmlFixture qml;
-        // Importing the module loads the plugin, which registers the components.
         const QString errors = qml.errorsOf("import QtQml\nimport org.halvex.torvane\nQtObject {}\n");
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
-        const QQmlType type = QQmlMetaType::qmlType(QStringLiteral("org.halvex.torvane/InlineMessage"), QTypeRevision::fromVersion(2, 4));
-        QVERIFY(type.isValid());
-        const QString origin = s_expected.value(1);
-        const QString file = origin == QLatin1String("plain") ? QStringLiteral("/org/halvex/torvane/InlineMessage.qml")
-                                                              : QStringLiteral("/org/halvex/torvane/styles/%1/InlineMessage.qml").arg(origin);
-        QVERIFY2(type.sourceUrl().toString().endsWith(file), qPrintable(type.sourceUrl().toString()));
+
+        const QString qualified = QStringLiteral("org.halvex.torvane/") + type;
+        const QQmlType registered = QQmlMetaType::qmlType(qualified, QTypeRevision::fromVersion(2, minorVersion));
+        QVERIFY(registered.isValid());
+        QVERIFY(registered.isComposite());
+        const QString directory = origin == QLatin1String("plain") ? QString() : QStringLiteral("styles/%1/").arg(origin);
+        QCOMPARE(registered.sourceUrl(), QUrl(QStringLiteral("qrc:/qt/qml/org/halvex/torvane/") + directory + type + QStringLiteral(".qml")));
+        if (minorVersion > 0) {
+            QVERIFY(!QQmlMetaType::qmlType(qualified, QTypeRevision::fromVersion(2, minorVersion - 1)).isValid());
+        }
+    }
+
+    // An object of a registered type comes from the file registered for it.
+    void createdFromRegisteredCopy()
+    {
+        QmlFixture qml;
+        std::unique_ptr<QObject> object(qml.create("import org.halvex.torvane\nFlexColumn {}\n"));
+        QVERIFY(object);
+        const QVariant origin = object->property("origin");
+        if (s_expected.value(0) == QLatin1String("plain")) {
+            // The module's own file declares no origin.
+            QVERIFY(!origin.isValid());
+        } else {
+            QCOMPARE(origin.toString(), s_expected.value(0));
+        }
     }
 };
 
@@ -68,7 +114,7 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments();
     // The last three arguments are the scenario's; the rest go to QtTest.
     if (arguments.size() < 4) {
-        qCritical("usage: %s <FlexColumn origin> <InlineMessage origin> <SwipeListItem origin>", argv[0]);
+        qCritical("usage: %s <FlexColumn origin> <InlineMessage origin> <AbstractApplicationHeader origin>", argv[0]);
         return 2;
     }
     s_expected = arguments.mid(arguments.size() - 3);

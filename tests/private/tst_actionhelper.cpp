@@ -1,6 +1,6 @@
 #include "qmlfixture.h"
 
-#include <actionhelper.h>
+#include <actionhelper_p.h>
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "qmlfixture.h"
 
-#include <copyhelperprivate.h>
+#include <copyhelperprivate_p.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "qmlfixture.h"
 
-#include <actionhelper.h>
-#include <copyhelperprivate.h>
+#include <actionhelper_p.h>
+#include <copyhelperprivate_p.h>
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,8 @@ ColumnLayout {
 
     readonly property string title: qsTr("Page actions")
     readonly property QtObject window: typeof applicationWindow === "function" ? applicationWindow() : null
-    readonly property QtObject drawer: window && window.globalDrawer && window.globalDrawer.isMenu !== undefined
+    // The window comes from applicationWindow() untyped; its drawer is a GlobalDrawer when it has isMenu.
+    readonly property QtObject drawer: window && window.globalDrawer && window.globalDrawer.isMenu !== undefined // qmllint disable type
         ? window.globalDrawer : null
 
     property int saves: 0
@@ -64,7 +65,7 @@ ColumnLayout {
     QQC2.Switch {
         text: qsTr("Use the global drawer as a menu (desktop)")
         enabled: page.drawer !== null
-        checked: page.drawer ? page.drawer.isMenu : false
+        checked: page.drawer ? page.drawer.isMenu : false // qmllint disable type
         onToggled: page.drawer.isMenu = checked
     }
 

@@ -23,12 +23,13 @@ ColumnLayout {
     QQC2.Switch {
         text: qsTr("Show the window's controls")
         enabled: page.window !== null
-        checked: page.window ? page.window.controlsVisible : true
+        // The window comes from applicationWindow() untyped; it is the gallery's ApplicationWindow.
+        checked: page.window ? page.window.controlsVisible : true // qmllint disable type
         onToggled: page.window.controlsVisible = checked
     }
 
     QQC2.Label {
         color: Theme.textColor
-        text: page.window && page.window.wideScreen ? qsTr("The window is wide") : qsTr("The window is narrow")
+        text: page.window && page.window.wideScreen ? qsTr("The window is wide") : qsTr("The window is narrow") // qmllint disable type
     }
 }

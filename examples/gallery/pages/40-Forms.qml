@@ -66,6 +66,9 @@ ColumnLayout {
         Repeater {
             model: [qsTr("Morning"), qsTr("Afternoon")]
             RadioButton {
+                required property int index
+                required property string modelData
+
                 FormData.label: index === 0 ? qsTr("Time:") : ""
                 text: modelData
                 checked: index === 0

@@ -21,6 +21,8 @@ ScrollablePage {
             Repeater {
                 model: 12
                 TextField {
+                    required property int index
+
                     FormData.label: qsTr("Field %1:").arg(index + 1)
                 }
             }

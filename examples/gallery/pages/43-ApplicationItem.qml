@@ -41,7 +41,8 @@ ColumnLayout {
             model: [listAction, formAction]
             ToolButton {
                 required property QtObject modelData
-                action: modelData
+                // modelData is a QtObject to qmllint; the model holds actions.
+                action: modelData // qmllint disable type
                 checkable: true
                 display: AbstractButton.TextBesideIcon
             }
@@ -63,7 +64,8 @@ ColumnLayout {
         footer: ToolBar {
             Label {
                 anchors.centerIn: parent
-                text: qsTr("%1 page(s) in the embedded row").arg(app.pageStack.depth)
+                // pageStack is an Item to qmllint; it holds the item's PageRow.
+                text: qsTr("%1 page(s) in the embedded row").arg(app.pageStack.depth) // qmllint disable type
             }
         }
 

@@ -12,24 +12,23 @@ FlexColumn {
 
     maximumWidth: Units.gridUnit * 30
 
-    ListModel {
-        id: fruit
-
-        ListElement { name: "Apricot" }
-        ListElement { name: "Blackberry" }
-        ListElement { name: "Cherry" }
-        ListElement { name: "Damson" }
-        ListElement { name: "Elderberry" }
-        ListElement { name: "Fig" }
-    }
-
     ListView {
         id: list
 
         Layout.fillWidth: true
         Layout.preferredHeight: Units.gridUnit * 16
         clip: true
-        model: fruit
+        // The column takes items only: the model belongs to the list.
+        model: ListModel {
+            id: fruit
+
+            ListElement { name: "Apricot" }
+            ListElement { name: "Blackberry" }
+            ListElement { name: "Cherry" }
+            ListElement { name: "Damson" }
+            ListElement { name: "Elderberry" }
+            ListElement { name: "Fig" }
+        }
         interactive: false
         headerPositioning: ListView.OverlayHeader
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.halvex.torvane
+import gallery
 
 // Dialogs and text fields: a prompt, a menu, a dialog whose content scrolls,
 // fields with actions, and a search over the gallery's own pages.
@@ -11,8 +12,7 @@ ColumnLayout {
     readonly property string title: qsTr("Dialogs and fields")
     property string lastEvent: qsTr("none yet")
 
-    // The gallery window's page list, when the page runs inside the gallery.
-    readonly property var pages: typeof galleryPages !== "undefined" ? galleryPages : []
+    readonly property var pages: GalleryPages.urls
     readonly property var matchingPages: {
         const needle = searchDialog.text.toLowerCase();
         return pages.filter(url => labelOf(url).toLowerCase().indexOf(needle) >= 0);
@@ -165,7 +165,8 @@ ColumnLayout {
         }
         onAccepted: {
             if (currentItem) {
-                currentItem.clicked();
+                // currentItem is an Item to qmllint; the list's delegates are buttons.
+                currentItem.clicked(); // qmllint disable type
             }
         }
     }

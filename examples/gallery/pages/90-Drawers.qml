@@ -92,7 +92,8 @@ ColumnLayout {
 
         clip: true
 
-        Component.onCompleted: pageStack.push(contentPage)
+        // pageStack is an Item to qmllint; it holds the item's PageRow.
+        Component.onCompleted: pageStack.push(contentPage) // qmllint disable type
 
         OverlayDrawer {
             id: leftDrawer

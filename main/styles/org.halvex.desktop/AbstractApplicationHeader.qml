@@ -26,7 +26,8 @@ T.AbstractApplicationHeader {
             }
             y: header.y <= 0 ? parent.height - height : 0
             visible: header.separatorVisible
-                     && (!header.page || !header.page.header || !header.page.header.visible
+                     // page is an Item to qmllint; it is a Page, whose header this reads.
+                     && (!header.page || !header.page.header || !header.page.header.visible // qmllint disable type
                          || header.page.header.toString().indexOf("ToolBar") === -1)
         }
     }

@@ -19,7 +19,8 @@ QQC2.ToolButton {
     readonly property int __navigationButtons: typeof globalToolBar !== "undefined" && globalToolBar
         && globalToolBar.showNavigationButtons !== undefined
         ? globalToolBar.showNavigationButtons : ApplicationHeaderStyle.NoNavigationButtons
-    readonly property bool __hasLayers: !!__pageRow && !!__pageRow.layers && __pageRow.layers.depth > 1
+    // __pageRow is an Item to qmllint; it is the PageRow the button navigates.
+    readonly property bool __hasLayers: !!__pageRow && !!__pageRow.layers && __pageRow.layers.depth > 1 // qmllint disable type
 
     icon.name: LayoutMirroring.enabled ? "go-previous-symbolic-rtl" : "go-previous-symbolic"
     text: qsTr("Navigate Back")
@@ -32,7 +33,7 @@ QQC2.ToolButton {
         if (__hasLayers) {
             return true;
         }
-        if (__pageRow.depth > 1) {
+        if (__pageRow.depth > 1) { // qmllint disable type
             if (__pageRow.currentIndex > 0) {
                 return true;
             }
@@ -62,7 +63,7 @@ QQC2.ToolButton {
 
     onClicked: {
         if (__pageRow) {
-            __pageRow.goBack();
+            __pageRow.goBack(); // qmllint disable type
         }
     }
 

@@ -24,7 +24,8 @@ QQC2.ToolButton {
     text: qsTr("Navigate Forward")
     display: QQC2.ToolButton.IconOnly
 
-    enabled: !!__pageRow && __pageRow.currentIndex < __pageRow.depth - 1
+    // __pageRow is an Item to qmllint; it is the PageRow the button navigates.
+    enabled: !!__pageRow && __pageRow.currentIndex < __pageRow.depth - 1 // qmllint disable type
 
     // Never while a layer is shown: there is nothing to go forward to.
     visible: {
@@ -38,7 +39,7 @@ QQC2.ToolButton {
 
     onClicked: {
         if (__pageRow) {
-            __pageRow.goForward();
+            __pageRow.goForward(); // qmllint disable type
         }
     }
 

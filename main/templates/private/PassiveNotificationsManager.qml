@@ -186,7 +186,12 @@ Item {
             }
 
             hoverEnabled: true
-            x: Math.round((ListView.view.width - width) / 2)
+            // Centred by a translation, not by x: the view keeps the x it
+            // placed a delegate at and puts it back there on every relayout,
+            // so an x binding goes stale once the view's width changes.
+            transform: Translate {
+                x: Math.round((delegate.ListView.view.width - delegate.width) / 2)
+            }
             width: Math.min(implicitWidth, root.maximumNotificationWidth)
             implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                      implicitContentHeight + topPadding + bottomPadding)

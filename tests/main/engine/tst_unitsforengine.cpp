@@ -6,7 +6,7 @@
 
 #include <icon.h>
 #include <units.h>
-#include <wheelhandler.h>
+#include <wheelhandler_p.h>
 
 #include <QImage>
 #include <QQmlContext>

@@ -1,7 +1,7 @@
 #include "qmlfixture.h"
 #include "signallog.h"
 
-#include <mnemonicattached.h>
+#include <mnemonicattached_p.h>
 
 #include <QGuiApplication>
 #include <QQuickItem>

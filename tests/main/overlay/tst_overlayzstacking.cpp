@@ -2,7 +2,7 @@
 #include "qmlfixture.h"
 #include "signallog.h"
 
-#include <overlayzstackingattached.h>
+#include <overlayzstackingattached_p.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -2,7 +2,7 @@
 #include "logcatcher.h"
 #include "qmlfixture.h"
 
-#include <pagepool.h>
+#include <pagepool_p.h>
 
 #include <QDebug>
 #include <QDirIterator>

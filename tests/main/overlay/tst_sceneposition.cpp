@@ -1,7 +1,7 @@
 #include "qmlfixture.h"
 #include "signallog.h"
 
-#include <scenepositionattached.h>
+#include <scenepositionattached_p.h>
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #include "qmlfixture.h"
 
-#include <spellcheckattached.h>
+#include <spellcheckattached_p.h>
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 #include "qmlfixture.h"
 
 #include <colorutils.h>
-#include <imagecolors.h>
-#include <palettegenerator.h>
+#include <imagecolors_p.h>
+#include <palettegenerator_p.h>
 #include <platformtheme.h>
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "logcatcher.h"
 #include "qmlfixture.h"
 
-#include <wheelhandler.h>
+#include <wheelhandler_p.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // Qt Quick Controls style choosing which of the test's style files applies.
 
 #include "basictheme.h"
-#include "basicthemedefinition.h"
+#include "basicthemedefinition_p.h"
 #include "logcatcher.h"
 #include "platformtheme.h"
 #include "qmlfixture.h"

@@ -8,7 +8,7 @@
 // build only, styles/org.halvex.desktop.velmora/Page.qml.
 
 #include "logcatcher.h"
-#include "styleselector.h"
+#include "styleselector_p.h"
 
 #include <QQuickStyle>
 #include <QTest>

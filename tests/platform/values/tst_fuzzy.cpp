@@ -1,7 +1,7 @@
 // The one fuzzy comparison of reals the libraries share: relative away from
 // zero, absolute at and near it.
 
-#include <fuzzy.h>
+#include <fuzzy_p.h>
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include <settings.h>
 #include <smoothscrollwatcher.h>
 #include <tabletmodewatcher.h>
-#include <virtualkeyboardwatcher.h>
+#include <virtualkeyboardwatcher_p.h>
 
 #include <QGuiApplication>
 #include <QIcon>

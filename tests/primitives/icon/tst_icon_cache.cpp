@@ -4,7 +4,7 @@
 #include "icontestsupport.h"
 
 #include <icon.h>
-#include <imagetexturescache.h>
+#include <imagetexturescache_p.h>
 #include <qmlfixture.h>
 
 #include <QQuickWindow>

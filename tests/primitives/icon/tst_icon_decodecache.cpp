@@ -5,7 +5,7 @@
 #include "icontestsupport.h"
 
 #include <icon.h>
-#include <iconimagecache.h>
+#include <iconimagecache_p.h>
 #include <platformtheme.h>
 #include <qmlfixture.h>
 

@@ -2,16 +2,16 @@
 // rectangles, without a window: the nodes are fed directly and their
 // materials, geometry and dirty marks inspected.
 
-#include <shadowedborderrectanglematerial.h>
-#include <shadowedborderrectangleshader.h>
-#include <shadowedbordertexturematerial.h>
-#include <shadowedbordertextureshader.h>
-#include <shadowedrectanglematerial.h>
-#include <shadowedrectanglenode.h>
-#include <shadowedrectangleshader.h>
-#include <shadowedtexturematerial.h>
-#include <shadowedtexturenode.h>
-#include <shadowedtextureshader.h>
+#include <shadowedborderrectanglematerial_p.h>
+#include <shadowedborderrectangleshader_p.h>
+#include <shadowedbordertexturematerial_p.h>
+#include <shadowedbordertextureshader_p.h>
+#include <shadowedrectanglematerial_p.h>
+#include <shadowedrectanglenode_p.h>
+#include <shadowedrectangleshader_p.h>
+#include <shadowedtexturematerial_p.h>
+#include <shadowedtexturenode_p.h>
+#include <shadowedtextureshader_p.h>
 
 #include <QSGDynamicTexture>
 #include <QSGTextureProvider>

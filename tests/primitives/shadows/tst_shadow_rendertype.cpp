@@ -6,9 +6,9 @@
 #include "shadowreference.h"
 #include "shadowtestsupport.h"
 
-#include <paintedrectangleitem.h>
+#include <paintedrectangleitem_p.h>
 #include <shadowedrectangle.h>
-#include <shadowedrectanglenode.h>
+#include <shadowedrectanglenode_p.h>
 #include <shadowedtexture.h>
 
 #include <QQuickItem>

@@ -2,7 +2,7 @@
 // that the materials fill, the bindings, the inputs and outputs, the targets
 // every pack carries and the difference between the two variants.
 
-#include <shadowedrectanglenode.h>
+#include <shadowedrectanglenode_p.h>
 
 #include <QFile>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "shadowtestsupport.h"
 
-#include <paintedrectangleitem.h>
+#include <paintedrectangleitem_p.h>
 #include <shadowedrectangle.h>
 #include <shadowedtexture.h>
 

@@ -410,4 +410,24 @@ TestCase {
         compare(sheet.y, 54);
         compare(sheet.height, 150 - 54);
     }
+
+    // The header bar follows a replacement content item and comes back, above
+    // the content, when the sheet's own content area returns.
+    function test_contentAreaReturns() {
+        TestSetup.setMobile(false);
+        const sheet = openSheet(plainSheet);
+        const area = sheet.contentItem;
+        const bar = closeIconOf(sheet).parent;
+        const layout = bar.parent;
+        const replacement = Qt.createQmlObject("import QtQuick; Rectangle { implicitWidth: 240; implicitHeight: 120 }", testCase);
+        sheet.contentItem = replacement;
+        compare(bar.parent, replacement.parent);
+        sheet.contentItem = area;
+        compare(bar.parent, layout, "back in the sheet's own layout");
+        waitForRendering(sheet.contentItem);
+        compare(bar.y, 0);
+        const content = sheet.content.mapToItem(layout, 0, 0);
+        verify(content.y >= bar.height, "the content sits below the bar, at " + content.y);
+        replacement.destroy();
+    }
 }

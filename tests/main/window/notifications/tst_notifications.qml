@@ -365,6 +365,29 @@ TestCase {
         verify(narrow.width < data.maximum);
     }
 
+    // The window narrows while a notification is shown: it stays centred in
+    // the manager, also when that happens during its entry animation.
+    function test_centredAfterResize_data() {
+        return [
+            { tag: "during entry", settleFirst: false },
+            { tag: "at rest", settleFirst: true },
+        ];
+    }
+
+    function test_centredAfterResize(data) {
+        const manager = createManager();
+        manager.showNotification("Centred", "long");
+        if (data.settleFirst) {
+            settledDelegate(manager, 0);
+        }
+        fakeWindow.width = 400;
+        const delegate = settledDelegate(manager, 0);
+        compare(manager.width, 400 - Units.largeSpacing * 4);
+        verify(delegate.width < manager.width);
+        const left = delegate.mapToItem(manager, 0, 0).x;
+        compare(left, Math.round((manager.width - delegate.width) / 2));
+    }
+
     // The notification paints its complementary background over the content.
     function test_rendersOverContent() {
         const manager = createManager();

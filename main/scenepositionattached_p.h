@@ -1,0 +1,54 @@
+#pragma once
+
+#include "torvane_export.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqml.h>
+
+class QQuickItem;
+
+/*!
+ * `ScenePosition.x` and `.y`: an item's position in the scene as the plain sum
+ * of its own and its ancestors' positions (transforms are not applied), kept
+ * up to date when any ancestor moves or is re-parented.
+ */
+class TORVANE_AUTOTEST_EXPORT ScenePositionAttached : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScenePosition)
+    QML_ATTACHED(ScenePositionAttached)
+    QML_UNCREATABLE("")
+
+    Q_PROPERTY(double x READ x NOTIFY xChanged FINAL)
+    Q_PROPERTY(double y READ y NOTIFY yChanged FINAL)
+
+public:
+    explicit ScenePositionAttached(QObject *parent = nullptr);
+    ~ScenePositionAttached() override;
+
+    double x() const;
+    double y() const;
+
+    static ScenePositionAttached *qmlAttachedProperties(QObject *object);
+
+Q_SIGNALS:
+    void xChanged();
+    void yChanged();
+
+private:
+    // One element of the parent chain; held weakly, so an ancestor destroyed
+    // meanwhile is never touched again.
+    struct Ancestor {
+        QPointer<QQuickItem> item;
+        QList<QMetaObject::Connection> connections;
+    };
+
+    void connectAncestors(QQuickItem *from);
+    void relinkFrom(QQuickItem *ancestor);
+
+    QPointer<QQuickItem> m_item;
+    QList<Ancestor> m_ancestors;
+};
