@@ -56,34 +56,76 @@ TT.OverlayDrawer {
         on__WantedChanged: __makeParts()
         Component.onCompleted: __makeParts()
 
-        // The handle's button graphic and glyph, drawn inside the handle
-        // wherever it is. Made asynchronously, as the glyph is, so creating a
-        // drawer does not wait for its handle's pictures.
-        Loader {
+        // The handle's glyph and button graphic, drawn inside the handle
+        // wherever it is. Both load asynchronously, so creating a drawer does
+        // not wait for its handle's pictures.
+        Item {
+            id: decoration
+
+            // The drawer may name another item its handle, or none.
+            readonly property bool handlePressed: !!root.handle && !!root.handle.pressed
+            readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
+
             parent: root.handle
             anchors.fill: parent
             // Over the handle's desktop button, which is made later.
             z: 1
-            active: !!root.handle
-            asynchronous: true
 
-            sourceComponent: Item {
-                ShadowedRectangle {
-                    id: handleGraphics
+            Loader {
+                id: glyphLoader
 
-                    // The drawer may name another item its handle, or none.
-                    readonly property bool handlePressed: !!root.handle && !!root.handle.pressed
-                    readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
+                anchors.centerIn: parent
+                width: Units.iconSizes.smallMedium
+                height: width
+                asynchronous: true
+                // The button graphic's colours.
+                Theme.inherit: false
+                Theme.colorSet: decoration.shownAnchor ? decoration.shownAnchor.Theme.colorSet : Theme.Button
+                Theme.backgroundColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.backgroundColor : undefined
+                Theme.textColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.textColor : undefined
 
-                    anchors.centerIn: parent
+                source: {
+                    if (!root.handle) {
+                        return "";
+                    }
+                    let edge = root.edge;
+                    if (Qt.application.layoutDirection === Qt.RightToLeft) {
+                        edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
+                    }
+                    const named = group => !!group && (!!group.name || (group.source !== undefined && String(group.source) !== ""));
+                    if (named(root.handleClosedIcon) && named(root.handleOpenIcon)) {
+                        return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
+                    }
+                    if (edge === Qt.LeftEdge) {
+                        return Qt.resolvedUrl("templates/private/MenuIcon.qml");
+                    }
+                    if (edge === Qt.RightEdge && root instanceof Torvane.ContextDrawer) {
+                        return Qt.resolvedUrl("templates/private/ContextIcon.qml");
+                    }
+                    return "";
+                }
+                onLoaded: {
+                    item.drawer = root;
+                    item.color = Qt.binding(() => decoration.handlePressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
+                }
+            }
+
+            // Below the glyph.
+            Loader {
+                z: -1
+                anchors.centerIn: parent
+                active: !!root.handle
+                asynchronous: true
+
+                sourceComponent: ShadowedRectangle {
                     Theme.inherit: false
-                    Theme.colorSet: shownAnchor ? shownAnchor.Theme.colorSet : Theme.Button
-                    Theme.backgroundColor: shownAnchor ? shownAnchor.Theme.backgroundColor : undefined
-                    Theme.textColor: shownAnchor ? shownAnchor.Theme.textColor : undefined
+                    Theme.colorSet: decoration.shownAnchor ? decoration.shownAnchor.Theme.colorSet : Theme.Button
+                    Theme.backgroundColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.backgroundColor : undefined
+                    Theme.textColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.textColor : undefined
 
-                    color: handlePressed ? Theme.highlightColor : Theme.backgroundColor
-                    visible: !shownAnchor || handlePressed || (root.modal && root.position > 0)
-                    shadow.color: handlePressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                    color: decoration.handlePressed ? Theme.highlightColor : Theme.backgroundColor
+                    visible: !decoration.shownAnchor || decoration.handlePressed || (root.modal && root.position > 0)
+                    shadow.color: decoration.handlePressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
                     shadow.yOffset: 1
                     shadow.size: Units.gridUnit / 2
                     width: Units.iconSizes.smallMedium + 2 * Units.smallSpacing
@@ -95,40 +137,6 @@ TT.OverlayDrawer {
                             duration: Units.longDuration
                             easing.type: Easing.InOutQuad
                         }
-                    }
-                }
-
-                Loader {
-                    id: glyphLoader
-
-                    anchors.centerIn: handleGraphics
-                    width: Units.iconSizes.smallMedium
-                    height: width
-                    asynchronous: true
-                    Theme.colorSet: handleGraphics.Theme.colorSet
-                    Theme.backgroundColor: handleGraphics.Theme.backgroundColor
-                    Theme.textColor: handleGraphics.Theme.textColor
-
-                    source: {
-                        let edge = root.edge;
-                        if (Qt.application.layoutDirection === Qt.RightToLeft) {
-                            edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
-                        }
-                        const named = group => !!group && (!!group.name || (group.source !== undefined && String(group.source) !== ""));
-                        if (named(root.handleClosedIcon) && named(root.handleOpenIcon)) {
-                            return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
-                        }
-                        if (edge === Qt.LeftEdge) {
-                            return Qt.resolvedUrl("templates/private/MenuIcon.qml");
-                        }
-                        if (edge === Qt.RightEdge && root instanceof Torvane.ContextDrawer) {
-                            return Qt.resolvedUrl("templates/private/ContextIcon.qml");
-                        }
-                        return "";
-                    }
-                    onLoaded: {
-                        item.drawer = root;
-                        item.color = Qt.binding(() => handleGraphics.handlePressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
                     }
                 }
             }
