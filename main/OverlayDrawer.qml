@@ -33,52 +33,61 @@ TT.OverlayDrawer {
     }
 
     background: Rectangle {
-        color: Theme.backgroundColor
+        id: background
 
+        // Lines and shadow are made the first time they can be seen, and kept:
+        // the separator once the drawer is docked, the edge shadow once it
+        // shows modal.
+        property Item __separator: null
+        property Item __shadow: null
+        readonly property int __wanted: (root.modal ? 0 : 1) | (root.modal && root.visible ? 2 : 0)
+
+        function __makeParts() {
+            if ((__wanted & 1) && !__separator) {
+                __separator = separatorComponent.createObject(background);
+                __separator.segment = segmentComponent.createObject(background, { line: __separator });
+            }
+            if ((__wanted & 2) && !__shadow) {
+                __shadow = shadowComponent.createObject(background);
+            }
+        }
+
+        color: Theme.backgroundColor
+        on__WantedChanged: __makeParts()
+        Component.onCompleted: __makeParts()
+
+        // The handle's glyph and button graphic, drawn inside the handle
+        // wherever it is. Both load asynchronously, so creating a drawer does
+        // not wait for its handle's pictures.
         Item {
+            id: decoration
+
+            // The drawer may name another item its handle, or none.
+            readonly property bool handlePressed: !!root.handle && !!root.handle.pressed
+            readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
+
             parent: root.handle
             anchors.fill: parent
-
-            ShadowedRectangle {
-                id: handleGraphics
-
-                readonly property Item shownAnchor: root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
-
-                anchors.centerIn: parent
-                Theme.inherit: false
-                Theme.colorSet: shownAnchor ? shownAnchor.Theme.colorSet : Theme.Button
-                Theme.backgroundColor: shownAnchor ? shownAnchor.Theme.backgroundColor : undefined
-                Theme.textColor: shownAnchor ? shownAnchor.Theme.textColor : undefined
-
-                color: root.handle.pressed ? Theme.highlightColor : Theme.backgroundColor
-                visible: !shownAnchor || root.handle.pressed || (root.modal && root.position > 0)
-                shadow.color: root.handle.pressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
-                shadow.yOffset: 1
-                shadow.size: Units.gridUnit / 2
-                width: Units.iconSizes.smallMedium + 2 * Units.smallSpacing
-                height: width
-                radius: Units.cornerRadius
-
-                Behavior on color {
-                    ColorAnimation {
-                        duration: Units.longDuration
-                        easing.type: Easing.InOutQuad
-                    }
-                }
-            }
+            // Over the handle's desktop button, which is made later.
+            z: 1
 
             Loader {
                 id: glyphLoader
 
-                anchors.centerIn: handleGraphics
+                anchors.centerIn: parent
                 width: Units.iconSizes.smallMedium
                 height: width
                 asynchronous: true
-                Theme.colorSet: handleGraphics.Theme.colorSet
-                Theme.backgroundColor: handleGraphics.Theme.backgroundColor
-                Theme.textColor: handleGraphics.Theme.textColor
+                // The button graphic's colours.
+                Theme.inherit: false
+                Theme.colorSet: decoration.shownAnchor ? decoration.shownAnchor.Theme.colorSet : Theme.Button
+                Theme.backgroundColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.backgroundColor : undefined
+                Theme.textColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.textColor : undefined
 
                 source: {
+                    if (!root.handle) {
+                        return "";
+                    }
                     let edge = root.edge;
                     if (Qt.application.layoutDirection === Qt.RightToLeft) {
                         edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
@@ -97,104 +106,152 @@ TT.OverlayDrawer {
                 }
                 onLoaded: {
                     item.drawer = root;
-                    item.color = Qt.binding(() => root.handle.pressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
+                    item.color = Qt.binding(() => decoration.handlePressed ? glyphLoader.Theme.highlightedTextColor : glyphLoader.Theme.textColor);
+                }
+            }
+
+            // Below the glyph.
+            Loader {
+                z: -1
+                anchors.centerIn: parent
+                active: !!root.handle
+                asynchronous: true
+
+                sourceComponent: ShadowedRectangle {
+                    Theme.inherit: false
+                    Theme.colorSet: decoration.shownAnchor ? decoration.shownAnchor.Theme.colorSet : Theme.Button
+                    Theme.backgroundColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.backgroundColor : undefined
+                    Theme.textColor: decoration.shownAnchor ? decoration.shownAnchor.Theme.textColor : undefined
+
+                    color: decoration.handlePressed ? Theme.highlightColor : Theme.backgroundColor
+                    visible: !decoration.shownAnchor || decoration.handlePressed || (root.modal && root.position > 0)
+                    shadow.color: decoration.handlePressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                    shadow.yOffset: 1
+                    shadow.size: Units.gridUnit / 2
+                    width: Units.iconSizes.smallMedium + 2 * Units.smallSpacing
+                    height: width
+                    radius: Units.cornerRadius
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: Units.longDuration
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
                 }
             }
         }
 
-        Separator {
-            id: separator
-
-            LayoutMirroring.enabled: false
-            Theme.inherit: false
-            Theme.colorSet: Theme.Header
-            visible: !root.modal
-
-            anchors {
-                top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
-                left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
-                right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
-                bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
-                topMargin: segmentedSeparator.height
-            }
-        }
-
-        Item {
-            id: segmentedSeparator
-
-            readonly property bool shouldUseSegmentedStyle: {
-                if (root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) {
-                    return false;
-                }
-                if (root.collapsed) {
-                    return false;
-                }
-                // Derived drawers may declare a header; a plain drawer has none.
-                const header = root["header"];
-                if (header && (header instanceof T.ToolBar || header instanceof TT.AbstractApplicationHeader)) {
-                    return true;
-                }
-                const content = root.contentItem;
-                return content instanceof ColumnLayout && content.children.length > 0 && content.children[0] instanceof T.ToolBar;
-            }
-
-            anchors {
-                top: parent.top
-                left: separator.left
-                right: separator.right
-            }
-            visible: separator.visible
-            height: {
-                if ((root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) || typeof applicationWindow === "undefined") {
-                    return 0;
-                }
-                const window = applicationWindow();
-                const toolBar = window && window.pageStack ? window.pageStack.globalToolBar : null;
-                return toolBar ? toolBar.preferredHeight : 0;
-            }
+        Component {
+            id: separatorComponent
 
             Separator {
+                property Item segment: null
+
+
                 LayoutMirroring.enabled: false
                 Theme.inherit: false
                 Theme.colorSet: Theme.Header
+                visible: !root.modal
+
                 anchors {
-                    fill: parent
-                    topMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
-                    bottomMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                    top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
+                    left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
+                    right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
+                    bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
+                    topMargin: segment ? segment.height : 0
+                }
+            }
+        }
+
+        Component {
+            id: segmentComponent
+
+            Item {
+                id: segmentedSeparator
+
+                required property Item line
+
+                readonly property bool shouldUseSegmentedStyle: {
+                    if (root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) {
+                        return false;
+                    }
+                    if (root.collapsed) {
+                        return false;
+                    }
+                    // Derived drawers may declare a header; a plain drawer has none.
+                    const header = root["header"];
+                    if (header && (header instanceof T.ToolBar || header instanceof TT.AbstractApplicationHeader)) {
+                        return true;
+                    }
+                    const content = root.contentItem;
+                    return content instanceof ColumnLayout && content.children.length > 0 && content.children[0] instanceof T.ToolBar;
                 }
 
-                Behavior on anchors.topMargin {
-                    NumberAnimation {
-                        duration: Units.longDuration
-                        easing.type: Easing.InOutQuad
-                    }
+                anchors {
+                    top: parent.top
+                    left: line.left
+                    right: line.right
                 }
-                Behavior on anchors.bottomMargin {
-                    NumberAnimation {
-                        duration: Units.longDuration
-                        easing.type: Easing.InOutQuad
+                visible: line.visible
+                height: {
+                    if ((root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) || typeof applicationWindow === "undefined") {
+                        return 0;
+                    }
+                    const window = applicationWindow();
+                    const toolBar = window && window.pageStack ? window.pageStack.globalToolBar : null;
+                    return toolBar ? toolBar.preferredHeight : 0;
+                }
+
+                Separator {
+                    LayoutMirroring.enabled: false
+                    Theme.inherit: false
+                    Theme.colorSet: Theme.Header
+                    anchors {
+                        fill: parent
+                        topMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                        bottomMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                    }
+
+                    Behavior on anchors.topMargin {
+                        NumberAnimation {
+                            duration: Units.longDuration
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                    Behavior on anchors.bottomMargin {
+                        NumberAnimation {
+                            duration: Units.longDuration
+                            easing.type: Easing.InOutQuad
+                        }
                     }
                 }
             }
         }
 
-        EdgeShadow {
-            z: -2
-            visible: root.modal
-            edge: root.edge
-            opacity: root.position === 0 ? 0 : 1
+        Component {
+            id: shadowComponent
 
-            anchors {
-                right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
-                left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
-                top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
-                bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
-            }
+            EdgeShadow {
+                z: -2
+                visible: root.modal
+                edge: root.edge
+                // Fades in from nothing when made for a drawer already open.
+                opacity: 0
+                Component.onCompleted: opacity = Qt.binding(() => root.position === 0 ? 0 : 1)
 
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: Units.longDuration
-                    easing.type: Easing.InOutQuad
+                anchors {
+                    right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
+                    left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
+                    top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
+                    bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
+                }
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
                 }
             }
         }

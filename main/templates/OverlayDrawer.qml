@@ -16,7 +16,7 @@ T.Drawer {
     property bool drawerOpen: false
     //! Set by the handle while the user drags the drawer.
     property bool peeking: false
-    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || positionResetAnim.running
+    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || (!!__internal.positionResetAnim && __internal.positionResetAnim.running)
     property bool collapsible: false
     property bool collapsed: false
     property int collapsedSize: Units.iconSizes.medium
@@ -33,73 +33,109 @@ T.Drawer {
         const window = __internal.window();
         return window ? window.controlsVisible : true;
     }
-    readonly property Item handle: P.DrawerHandle {
-        drawer: root
-    }
+    //! Made once the handle can show: a side drawer that is enabled and wants it; then kept.
+    readonly property Item handle: __internal.handleItem
 
     property QtObject __internal: QtObject {
         property bool completed: false
-        property alias to: internalAnim.to
+        property bool tearingDown: false
 
-        readonly property SequentialAnimation positionResetAnim: SequentialAnimation {
-            id: positionResetAnim
+        property Item handleItem: null
+        readonly property bool handleWanted: root.enabled && sideEdge && root.handleVisible
+        readonly property Component handleComponent: Component {
+            P.DrawerHandle {}
+        }
+        // Owns the handle, so that it goes with the drawer; the handle places
+        // itself in the window.
+        readonly property Item handleOwner: Item {}
 
-            NumberAnimation {
-                id: internalAnim
-                target: root
-                property: "position"
-                to: root.drawerOpen ? 1 : 0
-                duration: Math.trunc(root.position * Units.longDuration)
+        // A handle made after completion slides in as a shown handle does.
+        function makeHandle(slideIn) {
+            if (handleItem || !handleWanted) {
+                return;
             }
-            ScriptAction {
-                script: {
-                    root.drawerOpen = root.__internal.to !== 0;
-                    // Settled closed after a drag: the popup is still shown from
-                    // peeking, and a shown modal drawer would keep blocking input.
-                    if (!root.drawerOpen && root.visible) {
-                        root.close();
-                    }
-                }
+            handleItem = handleComponent.createObject(handleOwner, { drawer: root, __arrived: !slideIn });
+            if (slideIn) {
+                handleItem.__arrived = true;
             }
         }
 
-        readonly property Item statesItem: Item {
-            states: [
-                State {
-                    when: root.collapsed && root.__internal.windowSize.valid
-                    PropertyChanges {
-                        target: root
-                        implicitWidth: root.__internal.sideEdge
-                            ? Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(0.8 * root.__internal.windowSize.width))
-                            : root.__internal.windowSize.width
-                        implicitHeight: root.__internal.sideEdge
-                            ? root.__internal.windowSize.height
-                            : Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(0.8 * root.__internal.windowSize.height))
-                    }
-                },
-                State {
-                    when: !root.collapsed && root.__internal.windowSize.valid
-                    PropertyChanges {
-                        target: root
-                        implicitWidth: root.__internal.sideEdge
-                            ? Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(0.8 * root.__internal.windowSize.width))
-                            : root.__internal.windowSize.width
-                        implicitHeight: root.__internal.sideEdge
-                            ? root.__internal.windowSize.height
-                            : Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(0.4 * root.__internal.windowSize.height))
-                    }
-                }
-            ]
-            transitions: Transition {
-                reversible: true
+        onHandleWantedChanged: {
+            if (completed) {
+                makeHandle(true);
+            }
+        }
+        // The settle after a drag: made when the first drag starts.
+        property SequentialAnimation positionResetAnim: null
+        // Where the settle goes.
+        readonly property real to: positionResetAnim ? positionResetAnim.to : (root.drawerOpen ? 1 : 0)
+
+        function makePositionReset() {
+            if (!positionResetAnim) {
+                positionResetAnim = positionResetComponent.createObject(root);
+            }
+            return positionResetAnim;
+        }
+
+        readonly property Component positionResetComponent: Component {
+            SequentialAnimation {
+                property alias to: settle.to
+
                 NumberAnimation {
+                    id: settle
                     target: root
-                    property: root.__internal.sideEdge ? "implicitWidth" : "implicitHeight"
-                    duration: Units.longDuration
-                    easing.type: Easing.InOutQuad
+                    property: "position"
+                    to: root.drawerOpen ? 1 : 0
+                    duration: Math.trunc(root.position * Units.longDuration)
+                }
+                ScriptAction {
+                    script: {
+                        root.drawerOpen = root.__internal.to !== 0;
+                        // Settled closed after a drag: the popup is still shown from
+                        // peeking, and a shown modal drawer would keep blocking input.
+                        if (!root.drawerOpen && root.visible) {
+                            root.close();
+                        }
+                    }
                 }
             }
         }
+
+        // The size rules below move from the expanded to the collapsed form
+        // through this blend (0 expanded, 1 collapsed), animated after
+        // completion; the animation is made the first time it runs.
+        property real collapseBlend: root.collapsed ? 1 : 0
+        property NumberAnimation collapseAnimation: null
+
+        function animateCollapse() {
+            if (!collapseAnimation) {
+                collapseAnimation = collapseAnimationComponent.createObject(root);
+            }
+            collapseAnimation.stop();
+            collapseAnimation.from = collapseBlend;
+            collapseAnimation.to = root.collapsed ? 1 : 0;
+            collapseAnimation.start();
+        }
+
+        readonly property Component collapseAnimationComponent: Component {
+            NumberAnimation {
+                target: root.__internal
+                property: "collapseBlend"
+                duration: Units.longDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        // Window rules for a side drawer's width or a top or bottom drawer's
+        // height, in the expanded and the collapsed form.
+        readonly property real expandedRule: sideEdge
+            ? Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(0.8 * windowSize.width))
+            : Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(0.4 * windowSize.height))
+        readonly property real collapsedRule: sideEdge
+            ? Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(0.8 * windowSize.width))
+            : Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(0.8 * windowSize.height))
+        readonly property real ruledSize: collapseBlend === 0 ? expandedRule
+            : (collapseBlend === 1 ? collapsedRule : expandedRule + (collapsedRule - expandedRule) * collapseBlend)
 
         readonly property bool sideEdge: root.edge === Qt.LeftEdge || root.edge === Qt.RightEdge
 
@@ -189,8 +225,20 @@ T.Drawer {
         }
         return contentChildren.length === 1 ? contentChildren[0].implicitHeight : 0;
     }
-    implicitWidth: contentWidth + leftPadding + rightPadding
-    implicitHeight: contentHeight + topPadding + bottomPadding
+    // Within an application window the window rules apply; without one, the
+    // content plus the paddings.
+    implicitWidth: {
+        if (!__internal.windowSize.valid) {
+            return contentWidth + leftPadding + rightPadding;
+        }
+        return __internal.sideEdge ? __internal.ruledSize : __internal.windowSize.width;
+    }
+    implicitHeight: {
+        if (!__internal.windowSize.valid) {
+            return contentHeight + topPadding + bottomPadding;
+        }
+        return __internal.sideEdge ? __internal.windowSize.height : __internal.ruledSize;
+    }
 
     enter: Transition {
         SequentialAnimation {
@@ -257,17 +305,18 @@ T.Drawer {
     onVisibleChanged: {
         if (peeking) {
             visible = true;
-        } else {
+        } else if (!__internal.tearingDown) {
             drawerOpen = visible;
         }
     }
     onPeekingChanged: {
         if (peeking) {
+            __internal.makePositionReset();
             enter.enabled = false;
             exit.enabled = false;
         } else {
             drawerOpen = position > 0.5;
-            positionResetAnim.start();
+            __internal.makePositionReset().start();
             enter.enabled = true;
             exit.enabled = true;
         }
@@ -276,7 +325,9 @@ T.Drawer {
         if (!__internal.completed) {
             return;
         }
-        positionResetAnim.stop();
+        if (__internal.positionResetAnim) {
+            __internal.positionResetAnim.stop();
+        }
         if (drawerOpen) {
             open();
         } else {
@@ -295,6 +346,10 @@ T.Drawer {
         if (collapsed && (!collapsible || modal)) {
             collapsed = false;
         }
+        // Undone at once, the change leaves the blend where it was.
+        if (__internal.collapseBlend !== (collapsed ? 1 : 0) || (__internal.collapseAnimation && __internal.collapseAnimation.running)) {
+            __internal.animateCollapse();
+        }
     }
     onCollapsibleChanged: {
         if (Settings.isMobile && collapsible) {
@@ -310,6 +365,14 @@ T.Drawer {
         }
     }
     onModalChanged: {
+        // A shown docked drawer lives beside the window content; made modal, it
+        // goes back into the overlay before its dimmer is stacked below it there.
+        if (modal && visible) {
+            const popupItem = background ? background.parent : null;
+            if (popupItem && T.Overlay.overlay && popupItem.parent !== T.Overlay.overlay) {
+                popupItem.parent = T.Overlay.overlay;
+            }
+        }
         if (__internal.completed && modal) {
             collapsible = false;
         }
@@ -327,6 +390,9 @@ T.Drawer {
     // its handlers and exit transition on a context that is already gone.
     Component.onDestruction: {
         __internal.completed = false;
+        // Nobody is left to hear it, and the bindings that follow the open
+        // state would call into a window that is going too.
+        __internal.tearingDown = true;
         if (visible) {
             exit.enabled = false;
             visible = false;
@@ -337,7 +403,10 @@ T.Drawer {
         if (drawerOpen) {
             __internal.showOpen();
         }
+        __internal.makeHandle(false);
         __internal.completed = true;
+        // From here on collapsing animates the blend.
+        __internal.collapseBlend = collapsed ? 1 : 0;
         __internal.propagateColorSet();
     }
 }

@@ -34,6 +34,10 @@ MouseArea {
     property int mappedStartX: 0
 
     readonly property bool __anchorShown: !!handleAnchor && handleAnchor.visible
+    // False while a handle made for a drawer that has just come to want one
+    // waits to slide in.
+    property bool __arrived: true
+    readonly property bool __shown: !!drawer && drawer.handleVisible && __arrived
     readonly property bool __sideEdge: !!drawer && (drawer.edge === Qt.LeftEdge || drawer.edge === Qt.RightEdge)
 
     function __toggleDrawer() {
@@ -99,15 +103,15 @@ MouseArea {
     visible: !!drawer && drawer.enabled && __sideEdge && opacity > 0
     width: __anchorShown ? handleAnchor.width : Units.iconSizes.smallMedium + 2 * Units.smallSpacing
     height: __anchorShown ? handleAnchor.height : width
-    opacity: drawer && drawer.handleVisible ? 1 : 0
+    opacity: __shown ? 1 : 0
     transform: Translate {
         id: translation
-        x: root.drawer && root.drawer.handleVisible ? 0 : (root.drawer && root.drawer.edge === Qt.LeftEdge ? -root.width : root.width)
+        x: root.__shown ? 0 : (root.drawer && root.drawer.edge === Qt.LeftEdge ? -root.width : root.width)
 
         Behavior on x {
             NumberAnimation {
                 duration: Units.longDuration
-                easing.type: root.drawer && !root.drawer.handleVisible ? Easing.OutQuad : Easing.InQuad
+                easing.type: root.__shown ? Easing.InQuad : Easing.OutQuad
             }
         }
     }
@@ -178,23 +182,42 @@ MouseArea {
         }
     }
 
-    ToolButton {
-        anchors.centerIn: parent
-        width: parent.height - 1.5 * Units.smallSpacing
-        height: width
-        visible: !Settings.tabletMode && !Settings.hasTransientTouchInput
+    // The desktop button is made only once a desktop with a mouse needs it:
+    // in tablet mode or with touch input the whole handle takes the presses.
+    readonly property bool __desktop: !Settings.tabletMode && !Settings.hasTransientTouchInput
+    property Item __button: null
 
-        Accessible.name: root.drawer && root.drawer.drawerOpen ? root.drawer.handleOpenToolTip : (root.drawer ? root.drawer.handleClosedToolTip : "")
-
-        onClicked: {
-            root.displayToolTip = false;
-            Qt.callLater(root.__toggleDrawer);
+    function __makeButton() {
+        if (__button || !__desktop) {
+            return;
         }
-        Keys.onEscapePressed: event => {
-            if (root.drawer && (root.drawer.closePolicy & T.Popup.CloseOnEscape)) {
-                root.drawer.drawerOpen = false;
-            } else {
-                event.accepted = false;
+        __button = buttonComponent.createObject(root);
+    }
+
+    on__DesktopChanged: __makeButton()
+    Component.onCompleted: __makeButton()
+
+    Component {
+        id: buttonComponent
+
+        ToolButton {
+            anchors.centerIn: parent
+            width: parent.height - 1.5 * Units.smallSpacing
+            height: width
+            visible: root.__desktop
+
+            Accessible.name: root.drawer && root.drawer.drawerOpen ? root.drawer.handleOpenToolTip : (root.drawer ? root.drawer.handleClosedToolTip : "")
+
+            onClicked: {
+                root.displayToolTip = false;
+                Qt.callLater(root.__toggleDrawer);
+            }
+            Keys.onEscapePressed: event => {
+                if (root.drawer && (root.drawer.closePolicy & T.Popup.CloseOnEscape)) {
+                    root.drawer.drawerOpen = false;
+                } else {
+                    event.accepted = false;
+                }
             }
         }
     }

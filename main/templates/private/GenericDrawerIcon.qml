@@ -16,7 +16,7 @@ Item {
     property color color: Theme.textColor
 
     readonly property real __position: drawer ? drawer.position : 0
-    readonly property bool __pressed: !!drawer && !!drawer.handle && drawer.handle.pressed
+    readonly property bool __pressed: !!drawer && !!drawer.handle && !!drawer.handle.pressed
 
     function __iconSource(group) {
         if (!group) {

@@ -45,10 +45,12 @@ Item {
             compare(drawer.height, drawer.parent.height);
             compare(drawer.handleVisible, data.modal || !drawer.drawerOpen);
             compare(drawer.drawerOpen, !data.modal);
+            // The open docked drawer needs no handle, so none is made.
             const handle = drawer.handle;
-            compare(handle.handleAnchor, null);
-            compare(handle.anchors.bottomMargin, 0);
+            compare(handle !== null, data.modal);
             if (data.modal) {
+                compare(handle.handleAnchor, null);
+                compare(handle.anchors.bottomMargin, 0);
                 compare(handle.y, handle.parent.height - handle.height);
             }
             // A docked drawer opened without a window stays in the overlay.

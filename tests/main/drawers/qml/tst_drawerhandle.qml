@@ -152,7 +152,8 @@ Item {
         function makeDrawer(properties) {
             const drawer = createTemporaryObject(drawerComponent, root, properties || {});
             verify(drawer);
-            tryVerify(() => drawer.handle.parent !== null);
+            // An open docked drawer has no handle to show.
+            tryVerify(() => !drawer.handleVisible || (drawer.handle && drawer.handle.parent !== null));
             return drawer;
         }
 
@@ -194,6 +195,44 @@ Item {
             } else {
                 tryCompare(handle, "y", handle.parent.height - handle.height - T.Units.smallSpacing);
             }
+        }
+
+        function findGraphic(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child instanceof T.ShadowedRectangle) {
+                    return child;
+                }
+                const inner = findGraphic(child);
+                if (inner) {
+                    return inner;
+                }
+            }
+            return null;
+        }
+
+        // Docked in a shown anchor the anchor draws the button: the graphic
+        // shows only while pressed or while a modal drawer is open.
+        function test_buttonGraphic_data() {
+            return [
+                { tag: "shown anchor", shown: true },
+                { tag: "hidden anchor", shown: false }
+            ];
+        }
+        function test_buttonGraphic(data) {
+            leftAnchor.visible = data.shown;
+            const drawer = makeDrawer();
+            const handle = drawer.handle;
+            tryVerify(() => findGraphic(handle) !== null);
+            const graphic = findGraphic(handle);
+            compare(graphic.visible, !data.shown);
+            compare(graphic.width, T.Units.iconSizes.smallMedium + 2 * T.Units.smallSpacing);
+            drawer.drawerOpen = true;
+            tryCompare(drawer, "position", 1);
+            verify(graphic.visible);
+            drawer.drawerOpen = false;
+            tryCompare(drawer, "position", 0);
+            compare(graphic.visible, !data.shown);
         }
 
         function test_hover_data() {

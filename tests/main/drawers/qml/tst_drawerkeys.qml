@@ -49,6 +49,24 @@ Item {
                 tryCompare(drawer, "visible", false);
             }
 
+            function button() {
+                return Array.from(drawer.handle.children).find(child => child instanceof QQC2.ToolButton) || null;
+            }
+
+            // The button exists for a mouse desktop only; in tablet mode the
+            // whole handle takes the presses.
+            function test_buttonOnlyOnDesktop() {
+                TestSetup.setTabletMode(true);
+                TestSetup.setTransientTouchInput(true);
+                verify(!button() || !button().visible);
+                TestSetup.setTabletMode(false);
+                TestSetup.setTransientTouchInput(false);
+                verify(button());
+                verify(button().visible);
+                TestSetup.setTabletMode(true);
+                verify(!button().visible);
+            }
+
             function test_desktopButton_data() {
                 return [
                     { tag: "close on escape", policy: QQC2.Popup.CloseOnEscape, closes: true },
@@ -59,8 +77,9 @@ Item {
                 TestSetup.setTabletMode(false);
                 TestSetup.setTransientTouchInput(false);
                 drawer.closePolicy = data.policy;
-                const button = drawer.handle.children[0];
-                verify(button instanceof QQC2.ToolButton);
+                // Made once the handle is on a desktop with a mouse.
+                const button = Array.from(drawer.handle.children).find(child => child instanceof QQC2.ToolButton);
+                verify(button);
                 tryVerify(() => button.visible);
                 mouseClick(button);
                 // The toggle waits for a later turn of the event loop.

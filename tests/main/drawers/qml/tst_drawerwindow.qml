@@ -23,8 +23,12 @@ Item {
                     }
                 }
             }
+            // Shown whatever the context drawer's own rules say about this window.
             property Component contextDrawerComponent: Component {
-                T.ContextDrawer {}
+                T.ContextDrawer {
+                    enabled: true
+                    handleVisible: true
+                }
             }
             width: 600
             height: 400
@@ -85,6 +89,8 @@ Item {
         when: windowShown
 
         property var window: null
+        // Turns null once the object it names is destroyed.
+        property QtObject watched: null
 
         function init() {
             TestSetup.setMobile(true);
@@ -323,6 +329,31 @@ Item {
             drawer.destroy();
         }
 
+        // Collapsing and expanding a side drawer animates its width between the
+        // two window rules; an undone collapse does not move it.
+        function test_collapseAnimates() {
+            TestSetup.setMobile(false);
+            makeWindow();
+            const drawer = makeDrawer({ modal: false, collapsible: true });
+            tryCompare(drawer, "implicitWidth", 200);
+            const thin = T.Units.iconSizes.medium + 2 * T.Units.smallSpacing;
+            drawer.collapsed = true;
+            // Nothing has moved before the animation runs.
+            compare(drawer.implicitWidth, 200);
+            tryCompare(drawer, "implicitWidth", thin);
+            drawer.collapsed = false;
+            compare(drawer.implicitWidth, thin);
+            tryCompare(drawer, "implicitWidth", 200);
+            // The content still sets the expanded width afterwards.
+            drawer.contentItem.implicitWidth = 150;
+            compare(drawer.implicitWidth, 150);
+            drawer.modal = true;
+            drawer.collapsed = true;
+            compare(drawer.collapsed, false);
+            compare(drawer.implicitWidth, 150);
+            drawer.destroy();
+        }
+
         function test_dragMargin_data() {
             return [
                 { tag: "left", edge: Qt.LeftEdge, enabled: true, side: true },
@@ -373,8 +404,9 @@ Item {
                 drawer.handleClosedIcon.source = "";
                 drawer.handleOpenIcon.source = "";
             }
+            // The handle's pictures are made asynchronously.
+            tryVerify(() => findLoader(drawer.handle) !== null);
             const loader = findLoader(drawer.handle);
-            verify(loader);
             const source = String(loader.source);
             if (data.glyph === "") {
                 compare(source, "");
@@ -386,13 +418,15 @@ Item {
             drawer.destroy();
         }
 
-        function findLoader(item) {
+        // The glyph's loader, inside the handle's decoration.
+        function findLoader(item, depth) {
+            depth = depth || 0;
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i];
-                if (child instanceof Loader) {
+                if (child instanceof Loader && depth > 0) {
                     return child;
                 }
-                const inner = findLoader(child);
+                const inner = findLoader(child, depth + 1);
                 if (inner) {
                     return inner;
                 }
@@ -420,6 +454,49 @@ Item {
             tryCompare(drawer, "visible", true);
             tryCompare(drawer, "position", 1);
             drawer.destroy();
+        }
+
+        // A shown docked drawer made modal goes back into the overlay: dimmed
+        // beneath it and closed by a release outside, like any modal drawer.
+        function test_shownDockedTurnsModal() {
+            failOnWarning(/Cannot stack/);
+            makeWindow();
+            const drawer = makeDrawer({ modal: false });
+            tryCompare(drawer, "position", 1);
+            tryVerify(() => !drawer.animating);
+            const popupItem = drawer.background.parent;
+            compare(popupItem.parent, window.overlay.parent);
+            drawer.modal = true;
+            compare(popupItem.parent, window.overlay);
+            verify(drawer.dim);
+            mouseClick(window.contentItem, 500, 200);
+            tryCompare(drawer, "drawerOpen", false);
+            tryCompare(drawer, "visible", false);
+            drawer.destroy();
+        }
+
+        // A window torn down with its drawer still shown: the drawer hides
+        // without running the open-state bindings into the dying window.
+        function test_shownDrawerTornDown_data() {
+            return [
+                { tag: "modal", modal: true },
+                { tag: "docked", modal: false }
+            ];
+        }
+        function test_shownDrawerTornDown(data) {
+            failOnWarning(/invalid context|TypeError|ReferenceError/);
+            makeWindow();
+            const drawer = window.drawer;
+            drawer.modal = data.modal;
+            drawer.drawerOpen = true;
+            tryCompare(drawer, "position", 1);
+            tryVerify(() => !drawer.animating);
+            drawer.modal = !data.modal;
+            drawer.modal = data.modal;
+            watched = drawer;
+            window.destroy();
+            window = null;
+            tryVerify(() => watched === null);
         }
 
         function test_handleVisible_data() {
@@ -451,22 +528,36 @@ Item {
             drawer.destroy();
         }
 
+        function edgeShadow(drawer) {
+            for (let i = 0; i < drawer.background.children.length; ++i) {
+                if (drawer.background.children[i].z === -2) {
+                    return drawer.background.children[i];
+                }
+            }
+            return null;
+        }
+
         function test_edgeShadow() {
             makeWindow();
             const drawer = window.drawer;
-            let shadow = null;
-            for (let i = 0; i < drawer.background.children.length; ++i) {
-                if (drawer.background.children[i].z === -2) {
-                    shadow = drawer.background.children[i];
-                }
-            }
-            verify(shadow);
-            compare(shadow.opacity, 0);
+            // Not made before the drawer first shows, or transparent.
+            const early = edgeShadow(drawer);
+            verify(!early || early.opacity === 0);
             drawer.drawerOpen = true;
+            tryVerify(() => edgeShadow(drawer) !== null);
+            const shadow = edgeShadow(drawer);
             tryCompare(shadow, "opacity", 1);
+            verify(shadow.visible);
             drawer.drawerOpen = false;
             tryCompare(drawer, "position", 0);
             tryCompare(shadow, "opacity", 0);
+            // Shown again, the same shadow comes back.
+            drawer.drawerOpen = true;
+            tryCompare(shadow, "opacity", 1);
+            compare(edgeShadow(drawer), shadow);
+            // Only a modal drawer casts it.
+            drawer.modal = false;
+            verify(!shadow.visible);
         }
 
         function test_handleZ() {
@@ -496,6 +587,40 @@ Item {
             tryCompare(handle.transform[0], "x", 0);
         }
 
+        // A handle is made once it can show, and then slides in like a shown one.
+        function test_handleMadeWhenItCanShow_data() {
+            return [
+                { tag: "top", properties: { edge: Qt.TopEdge }, change: { edge: Qt.LeftEdge } },
+                { tag: "disabled", properties: { enabled: false }, change: { enabled: true } },
+                { tag: "docked open", properties: { modal: false }, change: { drawerOpen: false } },
+                { tag: "hidden", properties: { handleVisible: false }, change: { handleVisible: true } }
+            ];
+        }
+        function test_handleMadeWhenItCanShow(data) {
+            makeWindow();
+            const drawer = makeDrawer(data.properties);
+            tryVerify(() => !drawer.animating);
+            compare(drawer.handle, null);
+            for (const name in data.change) {
+                drawer[name] = data.change[name];
+            }
+            const handle = drawer.handle;
+            verify(handle);
+            compare(handle.drawer, drawer);
+            verify(handle.enabled);
+            // It starts out of sight and comes in.
+            compare(handle.opacity, 0);
+            compare(handle.transform[0].x, -handle.width);
+            tryCompare(handle, "opacity", 1);
+            tryCompare(handle.transform[0], "x", 0);
+            verify(handle.visible);
+            // Once made it stays, hiding as any handle does.
+            drawer.handleVisible = false;
+            compare(drawer.handle, handle);
+            tryCompare(handle, "visible", false);
+            drawer.destroy();
+        }
+
         function test_noHandleForTopAndBottom_data() {
             return [
                 { tag: "top", edge: Qt.TopEdge },
@@ -505,7 +630,7 @@ Item {
         function test_noHandleForTopAndBottom(data) {
             makeWindow();
             const drawer = makeDrawer({ edge: data.edge });
-            verify(!drawer.handle.visible);
+            verify(!drawer.handle || !drawer.handle.visible);
             drawer.destroy();
         }
 
