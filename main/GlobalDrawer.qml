@@ -38,7 +38,8 @@ Torvane.OverlayDrawer {
     //! Triggering a leaf action calls resetMenu().
     property bool resetMenuOnTriggered: true
     //! The action whose children the current level lists; null on the first level.
-    readonly property T.Action currentSubMenu: stackView.currentItem ? stackView.currentItem.current : null
+    // A level's item is typed Item; current is the level's own member.
+    readonly property T.Action currentSubMenu: stackView.currentItem ? stackView.currentItem.current : null // qmllint disable type
     //! Desktop menu mode: the drawer switches itself off and the global toolbar shows the actions as a menu.
     property bool isMenu: false
     property bool collapseButtonVisible: true
@@ -81,7 +82,8 @@ Torvane.OverlayDrawer {
         }
     }
 
-    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
+    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
+    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge // qmllint disable type
     // No custom handle icon: the handle shows the menu glyph.
     handleClosedIcon.source: null
     handleOpenIcon.source: null

@@ -63,8 +63,10 @@ TT.OverlayDrawer {
             id: decoration
 
             // The drawer may name another item its handle, or none.
-            readonly property bool handlePressed: !!root.handle && !!root.handle.pressed
-            readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null
+            // The handle is typed Item; these are the drawer handle's own members.
+            readonly property bool handlePressed: !!root.handle && !!root.handle.pressed // qmllint disable type
+            // The handle is typed Item; these are the drawer handle's own members.
+            readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null // qmllint disable type
 
             parent: root.handle
             anchors.fill: parent

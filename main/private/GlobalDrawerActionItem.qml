@@ -40,7 +40,8 @@ QQC2.ItemDelegate {
         ActionsMenu {
             actions: listItem.kAction ? listItem.kAction.children : []
             submenuComponent: ActionsMenu {}
-            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+            // Qt 6.4's qmllint types Qt.application without its layoutDirection.
+            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width // qmllint disable type
 
             onVisibleChanged: {
                 if (visible) {
@@ -62,7 +63,8 @@ QQC2.ItemDelegate {
         QQC2.ToolTip {
             text: listItem.kAction && listItem.kAction.tooltip !== "" ? listItem.kAction.tooltip : (listItem.tAction ? listItem.tAction.text : "")
             delay: Units.toolTipDelay
-            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+            // Qt 6.4's qmllint types Qt.application without its layoutDirection.
+            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width // qmllint disable type
             y: (listItem.height - height) / 2
             visible: listItem.__wantsToolTip && !listItem.hasVisibleMenu && text.length > 0
         }
@@ -247,7 +249,8 @@ QQC2.ItemDelegate {
     // The mnemonic's shortcut, made once the row gets a letter: in a long
     // list most rows never get one.
     property Shortcut __shortcut: null
-    readonly property string __mnemonicSequence: Torvane.MnemonicData.sequence.toString()
+    // Qt 6.4's qmllint does not know QKeySequence's toString().
+    readonly property string __mnemonicSequence: Torvane.MnemonicData.sequence.toString() // qmllint disable type
 
     Component {
         id: shortcutFactory

@@ -16,7 +16,7 @@ T.Drawer {
     property bool drawerOpen: false
     //! Set by the handle while the user drags the drawer.
     property bool peeking: false
-    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || (!!__internal.positionResetAnim && __internal.positionResetAnim.running)
+    readonly property bool animating: enterAnimation.animating || exitAnimation.animating || (!!internal.positionResetAnim && internal.positionResetAnim.running)
     property bool collapsible: false
     property bool collapsed: false
     property int collapsedSize: Units.iconSizes.medium
@@ -30,13 +30,15 @@ T.Drawer {
     property string handleOpenToolTip: qsTr("Close drawer")
     property string handleClosedToolTip: qsTr("Open drawer")
     property bool handleVisible: {
-        const window = __internal.window();
+        const window = internal.window();
         return window ? window.controlsVisible : true;
     }
     //! Made once the handle can show: a side drawer that is enabled and wants it; then kept.
-    readonly property Item handle: __internal.handleItem
+    readonly property Item handle: internal.handleItem
 
     property QtObject __internal: QtObject {
+        id: internal
+
         property bool completed: false
         property bool tearingDown: false
 
@@ -68,7 +70,8 @@ T.Drawer {
         // The settle after a drag: made when the first drag starts.
         property SequentialAnimation positionResetAnim: null
         // Where the settle goes.
-        readonly property real to: positionResetAnim ? positionResetAnim.to : (root.drawerOpen ? 1 : 0)
+        // The settle's own alias; the declared type is the plain animation.
+        readonly property real to: positionResetAnim ? positionResetAnim.to : (root.drawerOpen ? 1 : 0) // qmllint disable type
 
         function makePositionReset() {
             if (!positionResetAnim) {
@@ -90,7 +93,7 @@ T.Drawer {
                 }
                 ScriptAction {
                     script: {
-                        root.drawerOpen = root.__internal.to !== 0;
+                        root.drawerOpen = internal.to !== 0;
                         // Settled closed after a drag: the popup is still shown from
                         // peeking, and a shown modal drawer would keep blocking input.
                         if (!root.drawerOpen && root.visible) {
@@ -119,7 +122,7 @@ T.Drawer {
 
         readonly property Component collapseAnimationComponent: Component {
             NumberAnimation {
-                target: root.__internal
+                target: internal
                 property: "collapseBlend"
                 duration: Units.longDuration
                 easing.type: Easing.InOutQuad
@@ -183,7 +186,7 @@ T.Drawer {
     z: Torvane.OverlayZStacking.z
     Theme.inherit: false
     Theme.colorSet: modal ? Theme.View : Theme.Window
-    Theme.onColorSetChanged: __internal.propagateColorSet()
+    Theme.onColorSetChanged: internal.propagateColorSet()
 
     leftPadding: Units.smallSpacing
     topPadding: Units.smallSpacing
@@ -193,7 +196,7 @@ T.Drawer {
     y: modal ? 0 : (T.ApplicationWindow.menuBar ? T.ApplicationWindow.menuBar.height : 0)
                    + (T.ApplicationWindow.header ? T.ApplicationWindow.header.height : 0)
     height: {
-        if (parent && __internal.sideEdge) {
+        if (parent && internal.sideEdge) {
             if (modal) {
                 return parent.height;
             }
@@ -203,7 +206,7 @@ T.Drawer {
     }
     // A docked top or bottom drawer lies in the window's content; a window
     // that is not an application window has none, and the overlay serves.
-    parent: modal || __internal.sideEdge ? T.Overlay.overlay : (T.ApplicationWindow.contentItem || T.Overlay.overlay)
+    parent: modal || internal.sideEdge ? T.Overlay.overlay : (T.ApplicationWindow.contentItem || T.Overlay.overlay)
 
     edge: Qt.LeftEdge
     modal: true
@@ -211,7 +214,8 @@ T.Drawer {
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.35)
     }
-    dragMargin: enabled && __internal.sideEdge ? Math.min(Units.gridUnit, Qt.styleHints.startDragDistance) : 0
+    // Qt 6.4's qmllint types Qt.styleHints as a plain object.
+    dragMargin: enabled && internal.sideEdge ? Math.min(Units.gridUnit, Qt.styleHints.startDragDistance) : 0 // qmllint disable type
 
     contentWidth: {
         if (contentItem && contentItem.implicitWidth > 0) {
@@ -228,16 +232,16 @@ T.Drawer {
     // Within an application window the window rules apply; without one, the
     // content plus the paddings.
     implicitWidth: {
-        if (!__internal.windowSize.valid) {
+        if (!internal.windowSize.valid) {
             return contentWidth + leftPadding + rightPadding;
         }
-        return __internal.sideEdge ? __internal.ruledSize : __internal.windowSize.width;
+        return internal.sideEdge ? internal.ruledSize : internal.windowSize.width;
     }
     implicitHeight: {
-        if (!__internal.windowSize.valid) {
+        if (!internal.windowSize.valid) {
             return contentHeight + topPadding + bottomPadding;
         }
-        return __internal.sideEdge ? __internal.windowSize.height : __internal.ruledSize;
+        return internal.sideEdge ? internal.windowSize.height : internal.ruledSize;
     }
 
     enter: Transition {
@@ -253,7 +257,7 @@ T.Drawer {
                     exitAnimation.animating = false;
                     // A docked drawer lives beside the window content, not in
                     // the popup overlay above it.
-                    const window = root.__internal.window();
+                    const window = internal.window();
                     const popupItem = root.background ? root.background.parent : null;
                     if (!root.modal && popupItem && window && window.overlay && window.overlay.parent) {
                         popupItem.parent = window.overlay.parent;
@@ -264,7 +268,8 @@ T.Drawer {
                 velocity: 5
             }
             ScriptAction {
-                script: enterAnimation.animating = false
+                // Qt 6.4's qmllint checks a script value as a plain binding.
+                script: enterAnimation.animating = false // qmllint disable type
             }
         }
     }
@@ -275,8 +280,9 @@ T.Drawer {
             property bool animating: false
 
             ScriptAction {
+                // Qt 6.4's qmllint checks a script value as a plain binding.
                 script: {
-                    exitAnimation.animating = true;
+                    exitAnimation.animating = true; // qmllint disable type
                     enterAnimation.animating = false;
                 }
             }
@@ -284,7 +290,8 @@ T.Drawer {
                 velocity: 5
             }
             ScriptAction {
-                script: exitAnimation.animating = false
+                // Qt 6.4's qmllint checks a script value as a plain binding.
+                script: exitAnimation.animating = false // qmllint disable type
             }
         }
     }
@@ -305,57 +312,58 @@ T.Drawer {
     onVisibleChanged: {
         if (peeking) {
             visible = true;
-        } else if (!__internal.tearingDown) {
+        } else if (!internal.tearingDown) {
             drawerOpen = visible;
         }
     }
     onPeekingChanged: {
         if (peeking) {
-            __internal.makePositionReset();
+            internal.makePositionReset();
             enter.enabled = false;
             exit.enabled = false;
         } else {
             drawerOpen = position > 0.5;
-            __internal.makePositionReset().start();
+            internal.makePositionReset().start();
             enter.enabled = true;
             exit.enabled = true;
         }
     }
     onDrawerOpenChanged: {
-        if (!__internal.completed) {
+        if (!internal.completed) {
             return;
         }
-        if (__internal.positionResetAnim) {
-            __internal.positionResetAnim.stop();
+        if (internal.positionResetAnim) {
+            internal.positionResetAnim.stop();
         }
         if (drawerOpen) {
             open();
         } else {
             close();
         }
-        Qt.callLater(__internal.restoreToolTip);
+        // Qt 6.4's qmllint does not know Qt.callLater as a method.
+        Qt.callLater(internal.restoreToolTip); // qmllint disable type
     }
 
     onCollapsedChanged: {
         if (Settings.isMobile && collapsed) {
             collapsed = false;
         }
-        if (!__internal.completed) {
+        if (!internal.completed) {
             return;
         }
         if (collapsed && (!collapsible || modal)) {
             collapsed = false;
         }
         // Undone at once, the change leaves the blend where it was.
-        if (__internal.collapseBlend !== (collapsed ? 1 : 0) || (__internal.collapseAnimation && __internal.collapseAnimation.running)) {
-            __internal.animateCollapse();
+        if (internal.collapseBlend !== (collapsed ? 1 : 0) || (internal.collapseAnimation && internal.collapseAnimation.running)) {
+            internal.animateCollapse();
         }
     }
     onCollapsibleChanged: {
         if (Settings.isMobile && collapsible) {
             collapsible = false;
         }
-        if (!__internal.completed) {
+        if (!internal.completed) {
             return;
         }
         if (!collapsible) {
@@ -373,7 +381,7 @@ T.Drawer {
                 popupItem.parent = T.Overlay.overlay;
             }
         }
-        if (__internal.completed && modal) {
+        if (internal.completed && modal) {
             collapsible = false;
         }
     }
@@ -381,18 +389,18 @@ T.Drawer {
     // Declared open while it had no window to open in (an application item
     // that is not yet in a window): shown as at completion once it has one.
     onParentChanged: {
-        if (__internal.completed && drawerOpen && !visible && !peeking && parent && parent.Window.window) {
-            __internal.showOpen();
+        if (internal.completed && drawerOpen && !visible && !peeking && parent && parent.Window.window) {
+            internal.showOpen();
         }
     }
 
     // A shown drawer would hide itself while it is being torn down, running
     // its handlers and exit transition on a context that is already gone.
     Component.onDestruction: {
-        __internal.completed = false;
+        internal.completed = false;
         // Nobody is left to hear it, and the bindings that follow the open
         // state would call into a window that is going too.
-        __internal.tearingDown = true;
+        internal.tearingDown = true;
         if (visible) {
             exit.enabled = false;
             visible = false;
@@ -401,12 +409,12 @@ T.Drawer {
 
     Component.onCompleted: {
         if (drawerOpen) {
-            __internal.showOpen();
+            internal.showOpen();
         }
-        __internal.makeHandle(false);
-        __internal.completed = true;
+        internal.makeHandle(false);
+        internal.completed = true;
         // From here on collapsing animates the blend.
-        __internal.collapseBlend = collapsed ? 1 : 0;
-        __internal.propagateColorSet();
+        internal.collapseBlend = collapsed ? 1 : 0;
+        internal.propagateColorSet();
     }
 }

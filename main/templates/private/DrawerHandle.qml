@@ -16,6 +16,8 @@ MouseArea {
     property bool displayToolTip: true
     // Typed by the Controls drawer: the drawer template creates this handle,
     // so naming the template type here would make the two files depend on each other.
+    // The lines that read the template's own members (handleVisible, drawerOpen)
+    // are therefore marked for qmllint.
     property T.Drawer drawer
     readonly property T.Overlay overlay: drawer ? drawer.Overlay.overlay : null
     readonly property Item handleAnchor: {
@@ -37,20 +39,20 @@ MouseArea {
     // False while a handle made for a drawer that has just come to want one
     // waits to slide in.
     property bool __arrived: true
-    readonly property bool __shown: !!drawer && drawer.handleVisible && __arrived
+    readonly property bool __shown: !!drawer && drawer.handleVisible && __arrived // qmllint disable type
     readonly property bool __sideEdge: !!drawer && (drawer.edge === Qt.LeftEdge || drawer.edge === Qt.RightEdge)
 
     function __toggleDrawer() {
         if (drawer) {
-            drawer.drawerOpen = !drawer.drawerOpen;
+            drawer.drawerOpen = !drawer.drawerOpen; // qmllint disable type
         }
     }
 
     parent: overlay ? overlay.parent : null
-    z: overlay ? overlay.z + (drawer && drawer.modal && drawer.drawerOpen ? 1 : -1) : 0
+    z: overlay ? overlay.z + (drawer && drawer.modal && drawer.drawerOpen ? 1 : -1) : 0 // qmllint disable type
     preventStealing: true
     hoverEnabled: __anchorShown
-    enabled: drawer ? drawer.handleVisible : false
+    enabled: drawer ? drawer.handleVisible : false // qmllint disable type
     x: {
         if (!drawer) {
             return 0;
@@ -117,7 +119,7 @@ MouseArea {
     }
 
     ToolTip.visible: displayToolTip && containsMouse
-    ToolTip.text: drawer && drawer.drawerOpen ? drawer.handleOpenToolTip : (drawer ? drawer.handleClosedToolTip : "")
+    ToolTip.text: drawer && drawer.drawerOpen ? drawer.handleOpenToolTip : (drawer ? drawer.handleClosedToolTip : "") // qmllint disable type
     ToolTip.delay: Units.toolTipDelay
 
     Behavior on anchors.bottomMargin {

@@ -16,7 +16,8 @@ Item {
     property color color: Theme.textColor
 
     readonly property real __position: drawer ? drawer.position : 0
-    readonly property bool __pressed: !!drawer && !!drawer.handle && !!drawer.handle.pressed
+    // The handle is typed Item; pressed is the drawer handle's own member.
+    readonly property bool __pressed: !!drawer && !!drawer.handle && !!drawer.handle.pressed // qmllint disable type
 
     function __iconSource(group) {
         if (!group) {
