@@ -50,10 +50,9 @@ OverlayDrawer {
         return applicationWindow() || null;
     }
 
-    // No icon of its own, so the handle shows the overflow glyph. Empty text
-    // rather than null: the glyph choice reads a null source as an icon.
-    handleClosedIcon.source: ""
-    handleOpenIcon.source: ""
+    // No icon of its own, so the handle shows the overflow glyph.
+    handleClosedIcon.source: null
+    handleOpenIcon.source: null
     // Qt 6.4's qmllint types Qt.application without its layoutDirection.
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge // qmllint disable type
     drawerOpen: false

@@ -94,7 +94,8 @@ TT.OverlayDrawer {
                     if (Qt.application.layoutDirection === Qt.RightToLeft) {
                         edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
                     }
-                    const named = group => !!group && (!!group.name || (group.source !== undefined && String(group.source) !== ""));
+                    // A null source names no icon: the global and context drawers clear theirs so.
+                    const named = group => !!group && (!!group.name || (group.source !== undefined && group.source !== null && String(group.source) !== ""));
                     if (named(root.handleClosedIcon) && named(root.handleOpenIcon)) {
                         return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
                     }

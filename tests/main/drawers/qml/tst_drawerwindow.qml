@@ -391,6 +391,7 @@ Item {
                 { tag: "plain left", context: false, edge: Qt.LeftEdge, clear: false, glyph: "GenericDrawerIcon.qml" },
                 { tag: "plain right", context: false, edge: Qt.RightEdge, clear: false, glyph: "GenericDrawerIcon.qml" },
                 { tag: "cleared left", context: false, edge: Qt.LeftEdge, clear: true, glyph: "MenuIcon.qml" },
+                { tag: "cleared to null, left", context: false, edge: Qt.LeftEdge, clear: true, cleared: null, glyph: "MenuIcon.qml" },
                 { tag: "cleared right", context: false, edge: Qt.RightEdge, clear: true, glyph: "" },
                 { tag: "context right", context: true, edge: Qt.RightEdge, clear: true, glyph: "ContextIcon.qml" },
                 { tag: "context left", context: true, edge: Qt.LeftEdge, clear: true, glyph: "MenuIcon.qml" }
@@ -401,8 +402,9 @@ Item {
             const drawer = data.context ? window.contextDrawerComponent.createObject(window.contentItem) : makeDrawer();
             drawer.edge = data.edge;
             if (data.clear) {
-                drawer.handleClosedIcon.source = "";
-                drawer.handleOpenIcon.source = "";
+                const cleared = data.cleared === undefined ? "" : data.cleared;
+                drawer.handleClosedIcon.source = cleared;
+                drawer.handleOpenIcon.source = cleared;
             }
             // The handle's pictures are made asynchronously.
             tryVerify(() => findLoader(drawer.handle) !== null);
