@@ -5,9 +5,12 @@ import org.halvex.torvane as Torvane
 
 /*!
  * A menu built from a list of actions, with separators, custom display
- * components and submenus for actions that have children. Entries exist only
- * while the menu is visible: they are made each time it opens and destroyed
- * each time it closes.
+ * components and submenus for actions that have children. The menu holds its
+ * entries only while it is visible: they are put in each time it opens and
+ * taken out each time it closes. The objects made for the actions are kept
+ * in between, so that opening again does not make them anew; an action's
+ * object goes when the action leaves the list or is destroyed, and the rest
+ * go with the menu.
  */
 QQC2.Menu {
     id: root
@@ -28,6 +31,13 @@ QQC2.Menu {
     //! For a submenu: the item that opens it in the parent menu.
     property T.MenuItem parentItem
 
+    // Whether the entries are in the menu; follows visible.
+    property bool __showing: false
+    // While a new list replaces the old one, the objects of the old entries
+    // wait here for the same actions in the new list; the rest go once the
+    // new list is in.
+    property var __spare: []
+
     // What an action's entry looks like; null when it gets none.
     function __entryComponent(action) {
         if (action instanceof Torvane.Action && action.children.length > 0) {
@@ -42,130 +52,221 @@ QQC2.Menu {
         return root.itemDelegate;
     }
 
-    // Entries arrive in the order of the actions, from the first, each time
-    // the menu opens: while they do, the next one goes after all those made
-    // so far, without counting them again.
-    property int __nextIndex: 0
-    property int __madeInOrder: 0
-    property int __liveEntries: 0
-
     // The menu position of the entry of the action at index: the number of
-    // entries the earlier actions made. Inserting there keeps the menu in the
-    // order of the actions whenever entries are made.
+    // entries of the earlier actions that are in the menu.
     function __positionFor(index) {
-        if (index === root.__nextIndex) {
-            return Math.min(root.__madeInOrder, root.count);
-        }
         let position = 0;
         for (let i = 0; i < index; ++i) {
             const entry = actionsInstantiator.objectAt(i);
-            if (entry && entry.made) {
+            if (entry && entry.inMenu) {
                 ++position;
             }
         }
         return Math.min(position, root.count);
     }
 
-    // Makes the entry of one action at position in the menu; answers whether
-    // it made one.
-    function __makeEntry(entry, position) {
-        const action = entry.action;
-        if (!action) {
-            return false;
+    // Destroys the object made for an entry, taking it out of the menu first.
+    function __drop(entry) {
+        const made = entry.made;
+        if (!made) {
+            return;
         }
-        const component = root.__entryComponent(action);
+        root.__takeOut(entry);
+        entry.made = null;
+        entry.madeFrom = null;
+        made.destroy();
+    }
+
+    // Takes the entry's object out of the menu without destroying it
+    // (remove*() would destroy it).
+    function __takeOut(entry) {
+        if (!entry.inMenu) {
+            return;
+        }
+        entry.inMenu = false;
+        const made = entry.made;
+        for (let i = root.count - 1; i >= 0; --i) {
+            const item = root.itemAt(i);
+            if (entry.isSubmenu ? (item && item.subMenu === made) : item === made) {
+                if (entry.isSubmenu) {
+                    root.takeMenu(i);
+                } else {
+                    root.takeItem(i);
+                }
+                return;
+            }
+        }
+    }
+
+    // Puts the entry of one action into the menu at position, making its
+    // object first when there is none of the right kind; answers whether the
+    // action has an entry.
+    function __putIn(entry, position) {
+        const action = entry.action;
+        const component = action ? root.__entryComponent(action) : null;
+        if (entry.made && entry.madeFrom !== component) {
+            // The action changed kind (or the menu its components) since.
+            root.__drop(entry);
+        }
         if (!component) {
             return false;
         }
-        if (component === root.submenuComponent) {
-            const submenu = component.createObject(null, {
-                parentAction: action,
-                title: action.text,
-                actions: action.children
-            });
-            if (!submenu) {
-                console.warn("ActionsMenu: could not create the submenu of", action.text);
-                return false;
-            }
-            root.insertMenu(position, submenu);
+        if (!entry.made && !root.__make(entry, component)) {
+            return false;
+        }
+        const made = entry.made;
+        if (entry.isSubmenu) {
+            root.insertMenu(position, made);
             // The item that opens the submenu is the one at the insertion place.
             const item = root.itemAt(position);
-            submenu.parentItem = item;
+            made.parentItem = item;
             if (item) {
                 item.icon = action.icon;
             }
-            entry.isSubmenu = true;
-            entry.made = submenu;
-            return true;
+        } else {
+            if (component === root.loaderDelegate && made.sourceComponent !== action.displayComponent) {
+                made.sourceComponent = action.displayComponent;
+            }
+            root.insertItem(position, made);
         }
-        const properties = { action: action };
-        if (component === root.loaderDelegate) {
-            properties.sourceComponent = action.displayComponent;
+        entry.inMenu = true;
+        return true;
+    }
+
+    // Makes the object of an entry. It belongs to the menu (an item to its
+    // list, which a graphical object needs as parent), so whatever is kept
+    // goes with the menu.
+    function __make(entry, component) {
+        const action = entry.action;
+        let made = null;
+        if (component === root.submenuComponent) {
+            made = component.createObject(root, { parentAction: action });
+            if (made) {
+                // Bound, so that a kept submenu follows its action.
+                made.title = Qt.binding(() => made.parentAction ? made.parentAction.text : "");
+                made.actions = Qt.binding(() => made.parentAction instanceof Torvane.Action ? made.parentAction.children : []);
+            }
+        } else {
+            const properties = { action: action };
+            if (component === root.loaderDelegate) {
+                properties.sourceComponent = action.displayComponent;
+            }
+            made = component.createObject(root.contentItem, properties);
         }
-        const item = component.createObject(null, properties);
-        if (!item) {
+        if (!made) {
             console.warn("ActionsMenu: could not create the entry of", action.text);
             return false;
         }
-        root.insertItem(position, item);
-        entry.made = item;
+        entry.made = made;
+        entry.madeFrom = component;
+        entry.isSubmenu = component === root.submenuComponent;
         return true;
+    }
+
+    // Gives an entry the kept object of its action, if there is one.
+    function __adoptSpare(entry) {
+        if (root.__spare.length === 0 || !entry.action) {
+            return;
+        }
+        const index = root.__spare.findIndex(spare => spare.action === entry.action);
+        if (index < 0) {
+            return;
+        }
+        const spare = root.__spare[index];
+        root.__spare.splice(index, 1);
+        entry.made = spare.made;
+        entry.madeFrom = spare.madeFrom;
+        entry.isSubmenu = spare.isSubmenu;
+    }
+
+    function __dropSpare() {
+        const spare = root.__spare;
+        root.__spare = [];
+        for (const kept of spare) {
+            if (kept.made) {
+                kept.made.destroy();
+            }
+        }
+    }
+
+    function __show() {
+        root.__showing = true;
+        root.__dropSpare();
+        if (!actionsInstantiator.active) {
+            // The entries are made the first time the menu opens.
+            actionsInstantiator.active = true;
+        }
+        let position = 0;
+        for (let i = 0; i < actionsInstantiator.count; ++i) {
+            const entry = actionsInstantiator.objectAt(i);
+            if (entry && !entry.inMenu && root.__putIn(entry, Math.min(position, root.count))) {
+                ++position;
+            } else if (entry && entry.inMenu) {
+                ++position;
+            }
+        }
+    }
+
+    function __hide() {
+        root.__showing = false;
+        // From the last, so that no item moves before it is taken.
+        for (let i = actionsInstantiator.count - 1; i >= 0; --i) {
+            const entry = actionsInstantiator.objectAt(i);
+            if (entry) {
+                root.__takeOut(entry);
+            }
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            __show();
+        } else {
+            __hide();
+        }
     }
 
     Instantiator {
         id: actionsInstantiator
 
-        active: root.visible
+        active: false
 
         delegate: QtObject {
             required property var modelData
             readonly property T.Action action: modelData instanceof T.Action ? modelData : null
-            // The menu item or submenu made for the action, if any.
+            // The menu item or submenu made for the action, if any, and the
+            // component it was made from.
             property QtObject made: null
+            property Component madeFrom: null
             property bool isSubmenu: false
+            // Whether made is in the menu now.
+            property bool inMenu: false
+
+            // A destroyed action takes its entry with it.
+            onActionChanged: {
+                if (!action) {
+                    root.__drop(this);
+                }
+            }
         }
 
         onObjectAdded: (index, entry) => {
-            ++root.__liveEntries;
-            const position = root.__positionFor(index);
-            const inOrder = index === root.__nextIndex;
-            root.__nextIndex = inOrder ? index + 1 : -1;
-            if (root.__makeEntry(entry, position) && inOrder) {
-                ++root.__madeInOrder;
+            root.__adoptSpare(entry);
+            if (root.__showing) {
+                root.__putIn(entry, root.__positionFor(index));
             }
         }
 
         onObjectRemoved: (index, entry) => {
-            --root.__liveEntries;
-            // Counting starts again from the first action once all entries are gone.
-            root.__nextIndex = root.__liveEntries === 0 ? 0 : -1;
-            if (root.__liveEntries === 0) {
-                root.__madeInOrder = 0;
-            }
-            const made = entry.made;
-            if (!made) {
-                return;
-            }
-            entry.made = null;
-            // take*() leaves the object alive (remove*() would destroy it), so
-            // that it is destroyed once, here.
-            if (entry.isSubmenu) {
-                for (let i = 0; i < root.count; ++i) {
-                    const item = root.itemAt(i);
-                    if (item && item.subMenu === made) {
-                        root.takeMenu(i);
-                        break;
-                    }
-                }
+            if (entry.made && entry.action) {
+                root.__takeOut(entry);
+                root.__spare.push({ action: entry.action, made: entry.made, madeFrom: entry.madeFrom, isSubmenu: entry.isSubmenu });
+                entry.made = null;
             } else {
-                for (let i = 0; i < root.count; ++i) {
-                    if (root.itemAt(i) === made) {
-                        root.takeItem(i);
-                        break;
-                    }
-                }
+                root.__drop(entry);
             }
-            made.destroy();
         }
     }
+
+    onActionsChanged: __dropSpare()
 }
