@@ -66,13 +66,15 @@ QQC2.Control {
         fullDelegate: PrivateActionToolButton {
             flat: root.flat
             display: root.display
-            action: ToolBarLayout.action
+            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
+            action: ToolBarLayout.action // qmllint disable type
         }
 
         iconDelegate: PrivateActionToolButton {
             flat: root.flat
             display: QQC2.Button.IconOnly
-            action: ToolBarLayout.action
+            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
+            action: ToolBarLayout.action // qmllint disable type
             showMenuArrow: false
             menuActions: {
                 if (action instanceof Action && action.displayComponent) {
@@ -89,12 +91,14 @@ QQC2.Control {
             flat: root.flat
 
             action: Action {
+                id: moreAction
+
                 tooltip: qsTr("More Actions")
                 icon.name: root.overflowIconName
                 displayHint: DisplayHint.IconOnly | DisplayHint.HideChildIndicator
             }
 
-            Accessible.name: action.tooltip
+            Accessible.name: moreAction.tooltip
 
             menuActions: root.actions
             // Every bar has one, most never show it.
