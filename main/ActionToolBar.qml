@@ -63,7 +63,12 @@ QQC2.Control {
         spacing: Units.smallSpacing
         layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
+        // The layout alone shows and hides the buttons, the action's own
+        // visibility included. A visibility binding would show a button that
+        // is still being made, unplaced, when its creation is spread over
+        // several frames.
         fullDelegate: PrivateActionToolButton {
+            visible: false
             flat: root.flat
             display: root.display
             // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
@@ -71,6 +76,7 @@ QQC2.Control {
         }
 
         iconDelegate: PrivateActionToolButton {
+            visible: false
             flat: root.flat
             display: QQC2.Button.IconOnly
             // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
@@ -88,6 +94,7 @@ QQC2.Control {
         }
 
         moreButton: PrivateActionToolButton {
+            visible: false
             flat: root.flat
 
             action: Action {
