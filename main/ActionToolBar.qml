@@ -63,16 +63,24 @@ QQC2.Control {
         spacing: Units.smallSpacing
         layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
+        // The layout alone shows and hides the buttons, the action's own
+        // visibility included. A visibility binding would show a button that
+        // is still being made, unplaced, when its creation is spread over
+        // several frames.
         fullDelegate: PrivateActionToolButton {
+            visible: false
             flat: root.flat
             display: root.display
-            action: ToolBarLayout.action
+            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
+            action: ToolBarLayout.action // qmllint disable type
         }
 
         iconDelegate: PrivateActionToolButton {
+            visible: false
             flat: root.flat
             display: QQC2.Button.IconOnly
-            action: ToolBarLayout.action
+            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
+            action: ToolBarLayout.action // qmllint disable type
             showMenuArrow: false
             menuActions: {
                 if (action instanceof Action && action.displayComponent) {
@@ -86,15 +94,18 @@ QQC2.Control {
         }
 
         moreButton: PrivateActionToolButton {
+            visible: false
             flat: root.flat
 
             action: Action {
+                id: moreAction
+
                 tooltip: qsTr("More Actions")
                 icon.name: root.overflowIconName
                 displayHint: DisplayHint.IconOnly | DisplayHint.HideChildIndicator
             }
 
-            Accessible.name: action.tooltip
+            Accessible.name: moreAction.tooltip
 
             menuActions: root.actions
             // Every bar has one, most never show it.

@@ -10,7 +10,10 @@ import org.halvex.torvane.platform
 AbstractApplicationHeader {
     id: header
 
-    readonly property QtObject __toolBar: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar : null
+    // The row's style group, or any object with its settings: the headers
+    // take whatever row they are given by its members.
+    // pageRow is an Item in the base header; the row it names has a globalToolBar.
+    readonly property var __toolBar: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar : null // qmllint disable type
 
     minimumHeight: __toolBar ? __toolBar.minimumHeight : Units.iconSizes.medium + Units.smallSpacing * 2
     maximumHeight: __toolBar ? __toolBar.maximumHeight : minimumHeight

@@ -13,7 +13,8 @@ ListView {
     id: breadcrumb
 
     //! The page row of the strip whose loader holds the breadcrumb.
-    readonly property PageRow pageRow: parent && parent.pageRow instanceof PageRow ? parent.pageRow : null
+    // parent is an Item to qmllint; it is the strip's loader, which has a pageRow.
+    readonly property PageRow pageRow: parent && parent.pageRow instanceof PageRow ? parent.pageRow : null // qmllint disable type
 
     // Layers above the base layer are listed instead of the pages.
     readonly property bool __layersShown: !!pageRow && pageRow.layers.depth > 1
@@ -79,7 +80,8 @@ ListView {
         id: delegate
 
         required property int index
-        readonly property Item page: {
+        // Any item of the row or the layers: its title is optional.
+        readonly property var page: {
             if (!breadcrumb.pageRow) {
                 return null;
             }

@@ -35,10 +35,12 @@ AbstractApplicationHeader {
     readonly property Item currentItem: layerIsMainRow ? root.columnView : (root.layers ? root.layers.currentItem : null)
     readonly property bool breadcrumbVisible: layerIsMainRow && breadcrumbLoader.active
 
-    // The window, its page row and that row's toolbar; any of them may be missing.
-    readonly property QtObject __window: typeof applicationWindow === "function" ? applicationWindow() : null
-    readonly property Item __windowPageRow: __window && __window.pageStack ? __window.pageStack : null
-    readonly property QtObject __globalDrawer: __window && __window.globalDrawer ? __window.globalDrawer : null
+    // The window, its page row and that row's toolbar; any of them may be
+    // missing. Any window and any item as its page stack; any drawer, which is
+    // used as a menu only when it has isMenu.
+    readonly property var __window: typeof applicationWindow === "function" ? applicationWindow() : null
+    readonly property var __windowPageRow: __window && __window.pageStack ? __window.pageStack : null
+    readonly property var __globalDrawer: __window && __window.globalDrawer ? __window.globalDrawer : null
 
     function __shouldHandleAnchorBeVisible(handleAnchor, drawerProperty, itemProperty) {
         if (typeof applicationWindow !== "function") {
@@ -103,7 +105,8 @@ AbstractApplicationHeader {
         Loader {
             id: menuButton
 
-            readonly property QtObject menu: item ? item.menu : null
+            // Loader.item is a QtObject to qmllint; the loaded tool button has a menu.
+            readonly property QtObject menu: item ? item.menu : null // qmllint disable type
 
             visible: !Settings.isMobile && !!header.__globalDrawer
                 && header.__globalDrawer.isMenu !== undefined && header.__globalDrawer.isMenu === true
@@ -157,7 +160,8 @@ AbstractApplicationHeader {
             Layout.preferredHeight: Math.max(backButton.visible ? backButton.implicitHeight : 0,
                                              forwardButton.visible ? forwardButton.implicitHeight : 0)
             Layout.leftMargin: leftHandleAnchor.visible ? Units.smallSpacing : 0
-            Layout.maximumWidth: __hasVisibleButton ? Number.POSITIVE_INFINITY : 0
+            // Qt 6.4's qmllint takes Number for a method and rejects its constants.
+            Layout.maximumWidth: __hasVisibleButton ? Number.POSITIVE_INFINITY : 0 // qmllint disable type
 
             TP.BackButton {
                 id: backButton
@@ -178,8 +182,9 @@ AbstractApplicationHeader {
         }
 
         QQC2.ToolSeparator {
+            // pageRow is an Item in the base header; the row it names has a depth.
             visible: (menuButton.visible || (buttonsLayout.visible && buttonsLayout.__hasVisibleButton))
-                && header.breadcrumbVisible && !!header.pageRow && header.pageRow.depth > 1
+                && header.breadcrumbVisible && !!header.pageRow && header.pageRow.depth > 1 // qmllint disable type
         }
 
         Loader {

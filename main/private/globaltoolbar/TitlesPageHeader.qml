@@ -25,6 +25,7 @@ AbstractPageHeader {
         }
         // Made at once, so that the page content does not change height while a title loads.
         asynchronous: false
-        sourceComponent: header.page ? header.page.titleDelegate : null
+        // page is an Item in the base header; the page that loads the header has a titleDelegate.
+        sourceComponent: header.page ? header.page.titleDelegate : null // qmllint disable type
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.platform
 
@@ -11,9 +10,11 @@ import org.halvex.torvane.platform
 QQC2.ToolBar {
     id: footer
 
-    readonly property QtObject __window: typeof applicationWindow === "function" ? applicationWindow() : null
+    // Any window: its controlsVisible is optional.
+    readonly property var __window: typeof applicationWindow === "function" ? applicationWindow() : null
     //! The page whose actions the footer shows: the one of the loader that holds it.
-    readonly property T.Page page: parent && parent.page ? parent.page : null
+    // parent is an Item to qmllint; it is the page's footer loader, which has a page.
+    readonly property Page page: parent && parent.page instanceof Page ? parent.page : null // qmllint disable type
 
     position: QQC2.ToolBar.Footer
 

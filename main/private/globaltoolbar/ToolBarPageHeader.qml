@@ -51,7 +51,8 @@ AbstractPageHeader {
 
             // Made at once, so that the page content does not change height while a title loads.
             asynchronous: false
-            sourceComponent: header.page && header.page.titleDelegate ? header.page.titleDelegate : null
+            // page is an Item in the base header; the page that loads the header has a titleDelegate.
+            sourceComponent: header.page && header.page.titleDelegate ? header.page.titleDelegate : null // qmllint disable type
         }
 
         ActionToolBar {
@@ -62,11 +63,10 @@ AbstractPageHeader {
             Layout.fillHeight: true
 
             visible: actions.length > 0
-            alignment: header.pageRow && header.pageRow.globalToolBar
-                ? header.pageRow.globalToolBar.toolbarActionAlignment : Qt.AlignRight
-            heightMode: header.pageRow && header.pageRow.globalToolBar
-                ? header.pageRow.globalToolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
-            actions: header.page ? header.page.actions : []
+            alignment: header.__toolBar ? header.__toolBar.toolbarActionAlignment : Qt.AlignRight
+            heightMode: header.__toolBar ? header.__toolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
+            // page is an Item in the base header; the page that loads the header has actions.
+            actions: header.page ? header.page.actions : [] // qmllint disable type
         }
     }
 }

@@ -69,6 +69,18 @@ Item {
             return grabImage(top).pixel(50, 200);
         }
 
+        // Whether a grabbed pixel shows color. After a layer has faded out
+        // over the row on a busy machine, Qt 6.4's software renderer can keep
+        // drawing a trace of it, one level in 255, on frames rendered long
+        // after every item has settled; the colours told apart here (the
+        // sidebar's fill, a white page, the drawer) are far from each other.
+        function shows(pixel, color) {
+            const expected = Qt.darker(color, 1.0);
+            const slack = 2 / 255;
+            return Math.abs(pixel.r - expected.r) <= slack && Math.abs(pixel.g - expected.g) <= slack
+                && Math.abs(pixel.b - expected.b) <= slack && Math.abs(pixel.a - expected.a) <= slack;
+        }
+
         function makeDrawer(properties) {
             const drawer = drawerComponent.createObject(top, properties || {});
             drawers.push(drawer);
@@ -86,16 +98,16 @@ Item {
             tryCompare(row.columnView, "x", x);
             compare(row.columnView.width, row.width - x);
             waitForRendering(row);
-            verify(Qt.colorEqual(sidebarColor(), fill), "sidebar shows " + sidebarColor());
+            verify(shows(sidebarColor(), fill), "sidebar shows " + sidebarColor());
             const image = grabImage(top);
-            verify(Qt.colorEqual(image.pixel(400, 200), "#ffffff"), "page shows " + image.pixel(400, 200));
+            verify(shows(image.pixel(400, 200), "#ffffff"), "page shows " + image.pixel(400, 200));
         }
 
         function checkUndocked() {
             tryCompare(row.columnView, "x", 0);
             compare(row.columnView.width, row.width);
             waitForRendering(row);
-            verify(Qt.colorEqual(sidebarColor(), "#ffffff"), "page shows " + sidebarColor());
+            verify(shows(sidebarColor(), "#ffffff"), "page shows " + sidebarColor());
         }
 
         function test_docksBothWays() {
@@ -120,7 +132,7 @@ Item {
             drawer.open();
             tryCompare(drawer, "opened", true);
             waitForRendering(row);
-            verify(Qt.colorEqual(sidebarColor(), "red"), "drawer shows " + sidebarColor());
+            verify(shows(sidebarColor(), "red"), "drawer shows " + sidebarColor());
             drawer.close();
             tryCompare(drawer, "visible", false);
 
@@ -184,7 +196,7 @@ Item {
             row.layers.push(pageComponent);
             tryCompare(row.layers, "busy", false);
             waitForRendering(row);
-            verify(Qt.colorEqual(sidebarColor(), "#ffffff"), "layer shows " + sidebarColor());
+            verify(shows(sidebarColor(), "#ffffff"), "layer shows " + sidebarColor());
             row.layers.clear();
             tryCompare(row.layers, "busy", false);
             checkDocked(drawer, "red");
