@@ -12,6 +12,11 @@ ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQm
 ToolBarDelegateIncubator::~ToolBarDelegateIncubator()
 {
     QObject::disconnect(m_loadingConnection);
+    // Deleting an incubator does not stop its incubation: the engine would go
+    // on building an object nobody owns. Abort it, which deletes that object.
+    if (isLoading()) {
+        clear();
+    }
 }
 
 void ToolBarDelegateIncubator::setStateCallback(const StateCallback &callback)
