@@ -426,13 +426,31 @@ Torvane.OverlayDrawer {
             }
         }
 
-        // Made only for a section, heading and children: most entries are plain rows.
-        Loader {
-            active: entry.isExpanded
-            visible: active
-            width: parent.width
+        // Made while the entry is a section, heading and children: most
+        // entries are plain rows and never need one.
+        property Item __section: null
 
-            sourceComponent: Column {
+        function __makeSection() {
+            if (isExpanded && !__section) {
+                __section = sectionFactory.createObject(entry);
+            } else if (!isExpanded && __section) {
+                // Out of the entry at once; destroyed once the current event is done.
+                __section.visible = false;
+                __section.parent = null;
+                __section.destroy();
+                __section = null;
+            }
+        }
+
+        onIsExpandedChanged: __makeSection()
+        Component.onCompleted: __makeSection()
+
+        Component {
+            id: sectionFactory
+
+            Column {
+                width: parent ? parent.width : 0
+
                 ListSectionHeader {
                     id: sectionHeader
 

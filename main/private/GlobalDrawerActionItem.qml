@@ -200,15 +200,24 @@ QQC2.ItemDelegate {
                 }
             }
         }
+    }
 
-        // Made only for a separator row: most rows never show the line.
-        Loader {
-            active: listItem.isSeparator
-            visible: active
+    // Made on demand: most rows are neither separators nor have children,
+    // and show neither the line nor the arrow.
+    property Item __line: null
+    property Icon __arrow: null
+
+    Component {
+        id: lineFactory
+
+        Separator {
+            visible: listItem.isSeparator
             Layout.fillWidth: true
-
-            sourceComponent: Separator {}
         }
+    }
+
+    Component {
+        id: arrowFactory
 
         Icon {
             isMask: true
@@ -223,6 +232,18 @@ QQC2.ItemDelegate {
             Layout.leftMargin: listItem.__collapsed ? -width : 0
         }
     }
+
+    function __makeParts() {
+        if (isSeparator && !__line) {
+            __line = lineFactory.createObject(contentItem);
+        }
+        if (hasChildren && !isSeparator && !__arrow) {
+            __arrow = arrowFactory.createObject(contentItem);
+        }
+    }
+
+    onIsSeparatorChanged: __makeParts()
+    onHasChildrenChanged: __makeParts()
 
     onClicked: trigger()
     Keys.onEnterPressed: trigger()
@@ -270,6 +291,9 @@ QQC2.ItemDelegate {
     }
 
     on__MnemonicSequenceChanged: __makeShortcut()
-    Component.onCompleted: __makeShortcut()
+    Component.onCompleted: {
+        __makeParts();
+        __makeShortcut();
+    }
 
 }

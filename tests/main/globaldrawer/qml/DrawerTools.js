@@ -53,8 +53,9 @@ function toolTipOf(row) {
     return row.__toolTip;
 }
 
-// The parts of a row's content, in order: icon, label, separator line, arrow.
+// The parts of a row's content: icon and label always; the separator line
+// and the arrow only once the row needs them (null before).
 function parts(row) {
     const c = row.contentItem.children;
-    return { icon: c[0], label: c[1], line: c[2], arrow: c[3] };
+    return { icon: c[0], label: c[1], line: row.__line, arrow: row.__arrow };
 }

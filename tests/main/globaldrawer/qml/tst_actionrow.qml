@@ -160,7 +160,7 @@ Item {
             verify(!parts.label.visible);
             verify(parts.line.visible);
             verify(parts.line.width > row.width / 2);
-            verify(!parts.arrow.visible);
+            verify(!parts.arrow || !parts.arrow.visible);
             verify(!row.hoverEnabled);
             // Still a leaf that triggers and resets the menu.
             const triggered = spy(window.line, "triggered");

@@ -408,11 +408,11 @@ Item {
             const plain = Tools.row(drawer, "Plain");
             verify(Tools.parts(alpha).arrow.visible);
             compare(Tools.parts(alpha).arrow.source, "go-next-symbolic");
-            verify(!Tools.parts(bravo).arrow.visible);
+            verify(!Tools.parts(bravo).arrow || !Tools.parts(bravo).arrow.visible);
             // A Controls action is a visible leaf.
             verify(plain.visible);
             compare(plain.kAction, null);
-            verify(!Tools.parts(plain).arrow.visible);
+            verify(!Tools.parts(plain).arrow || !Tools.parts(plain).arrow.visible);
             compare(Tools.parts(plain).label.text.replace("&", ""), "Plain");
             mouseClick(plain);
             tryCompare(drawer, "drawerOpen", false);
