@@ -68,19 +68,6 @@ Drawer {
 }
 )";
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 void waitForFrame(QQuickWindow *window)
 {
     QEventLoop loop;
@@ -124,15 +111,15 @@ Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray
         creations.append(creation.nsecsElapsed() / 1e6);
         // What the drawer makes asynchronously is made in the frames that
         // follow, within the cycle.
-        if (!waitFor([&] { return !incubation || incubation->incubatingObjectCount() == 0; })) {
+        if (!BenchmarkSupport::waitFor([&] { return !incubation || incubation->incubatingObjectCount() == 0; })) {
             qFatal("incubation did not finish");
         }
         QMetaObject::invokeMethod(drawer.get(), "open");
-        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+        if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the drawer did not open");
         }
         QMetaObject::invokeMethod(drawer.get(), "close");
-        if (!waitFor([&] { return !drawer->property("visible").toBool(); })) {
+        if (!BenchmarkSupport::waitFor([&] { return !drawer->property("visible").toBool(); })) {
             qFatal("the drawer did not close");
         }
     }
@@ -170,7 +157,7 @@ double drag(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source, 
     if (position < 0.3) {
         qWarning("the drag moved the drawer only to %.2f", position);
     }
-    waitFor([&] { return drawer->property("position").toReal() >= 1.0; });
+    BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; });
     return perStep;
 }
 

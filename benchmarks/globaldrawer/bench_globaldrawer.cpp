@@ -140,19 +140,6 @@ T.ApplicationWindow {
 }
 )";
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // Milliseconds from the start of work() to the first frame swapped after it.
 double untilFirstFrame(QQuickWindow *window, const std::function<void()> &work)
 {
@@ -276,7 +263,7 @@ private:
         } else {
             QMetaObject::invokeMethod(drawer, "open");
         }
-        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+        if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the drawer did not open");
         }
         for (int i = 0; i < 3; ++i) {
@@ -324,7 +311,7 @@ private:
             setActions(drawer, m_manyActions);
             drawer->setProperty("drawerOpen", true);
         });
-        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+        if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the global drawer did not open");
         }
         dispose(drawer);
@@ -339,7 +326,7 @@ private:
             drawer->setProperty("model", RowCount);
             QMetaObject::invokeMethod(drawer, "open");
         });
-        if (!waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
+        if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the %s drawer did not open", kind);
         }
         dispose(drawer);

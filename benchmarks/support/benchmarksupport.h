@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -37,6 +38,20 @@ inline QObject *create(QQmlComponent &component)
         qFatal("%s", qPrintable(component.errorString()));
     }
     return object;
+}
+
+// Handles events until done() holds; false when timeoutMs pass first.
+inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
 }
 
 // Frames must come from OpenGL on an X server: rerun under Xvfb (with the
