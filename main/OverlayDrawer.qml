@@ -94,8 +94,9 @@ TT.OverlayDrawer {
                     if (Qt.application.layoutDirection === Qt.RightToLeft) {
                         edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
                     }
-                    // A null source names no icon: the global and context drawers clear theirs so.
-                    const named = group => !!group && (!!group.name || (group.source !== undefined && group.source !== null && String(group.source) !== ""));
+                    // An absent, null or empty source names no icon: the global and
+                    // context drawers clear theirs to null.
+                    const named = group => !!group && (!!group.name || (!!group.source && String(group.source) !== ""));
                     if (named(root.handleClosedIcon) && named(root.handleOpenIcon)) {
                         return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
                     }
