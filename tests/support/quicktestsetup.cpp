@@ -1,4 +1,5 @@
 #include "quicktestsetup.h"
+#include "warningguard.h"
 
 #include <settings.h>
 
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTimer>
 
 using Torvane::Platform::Settings;
 
@@ -48,6 +50,10 @@ QuickTestSetup::~QuickTestSetup()
 
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
+    // QtTest starts logging after this, before the tests run: the guard goes
+    // inside its handler once the event loop turns.
+    QTimer::singleShot(0, &WarningGuard::installAfterTestLog);
+    WarningGuard::watch(engine);
     m_engine = engine;
     clearOpenedUrls();
     engine->rootContext()->setContextProperty(QStringLiteral("TestSetup"), this);

@@ -23,8 +23,10 @@ AbstractApplicationHeader {
 
     // The part of the strip's reserved areas that overlaps this page; a titled
     // page gets at least the title padding, and never more than half the width.
+    // pageRow is checked as well: at teardown it can go before __toolBar's
+    // own binding has followed.
     leftPadding: {
-        if (!__toolBar) {
+        if (!__toolBar || !pageRow) {
             return Units.smallSpacing;
         }
         const reserved = __toolBar.leftReservedSpace;
@@ -38,7 +40,7 @@ AbstractApplicationHeader {
         return Math.min(width / 2, Math.max(title, Math.min(reserved, reserved - distance) + Units.smallSpacing));
     }
     rightPadding: {
-        if (!__toolBar) {
+        if (!__toolBar || !pageRow) {
             return 0;
         }
         const reserved = __toolBar.rightReservedSpace;
