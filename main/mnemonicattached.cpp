@@ -7,8 +7,12 @@
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 // Which control holds which Alt+letter, for every window and engine of the process.
 static QHash<QKeySequence, MnemonicAttached *> &registry()
@@ -238,6 +242,24 @@ void MnemonicAttached::calculateWeights()
     bool wordStart = true;
     bool afterMarker = false;
 
+    // A letter whose weight is taken moves up to the next free one. Past the
+    // first words most letters share a weight, so the free weight above each
+    // is kept as a disjoint-set forest: finding it costs next to nothing,
+    // where walking the taken weights one by one was quadratic in the label.
+    // Weights start below 252 and each letter takes one more.
+    std::vector<int> nextFree(252 + m_label.size() + 1);
+    std::iota(nextFree.begin(), nextFree.end(), 0);
+    auto freeWeightFrom = [&nextFree](int weight) {
+        int root = weight;
+        while (nextFree[root] != root) {
+            root = nextFree[root];
+        }
+        while (nextFree[weight] != root) {
+            weight = std::exchange(nextFree[weight], root);
+        }
+        return root;
+    };
+
     for (int i = 0; i < m_label.size(); ++i) {
         const QChar c = m_label[i];
         const bool marker = c == u'&';
@@ -265,10 +287,9 @@ void MnemonicAttached::calculateWeights()
             continue;
         }
 
-        while (m_letterWeights.contains(weight)) {
-            ++weight;
-        }
         if (!marker) {
+            weight = freeWeightFrom(weight);
+            nextFree[weight] = weight + 1;
             m_letterWeights.insert(weight, c);
         }
         afterMarker = false;
@@ -317,9 +338,15 @@ void MnemonicAttached::updateSequence(bool hadSequence)
     // Stays empty when every letter is taken: the old underline would point
     // at a letter that is not this control's any more.
     m_underlinedLabel.clear();
+    // A letter that recurs is asked about once: its later places weigh less.
+    QSet<QChar> tried;
     for (auto it = m_letterWeights.cend(); it != m_letterWeights.cbegin();) {
         --it;
         const QChar c = it.value();
+        if (tried.contains(c)) {
+            continue;
+        }
+        tried.insert(c);
         const QKeySequence candidate(QStringLiteral("Alt+") + c, QKeySequence::NativeText);
         if (candidate.isEmpty()) {
             continue;

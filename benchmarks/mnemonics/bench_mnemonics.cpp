@@ -7,6 +7,12 @@
 //    chooses again (its second letter is free).
 // Only the label writes are timed; the median of several runs is reported,
 // with t(5000)/t(1000) for each shape (5 means linear growth).
+//
+// Label length: one menu item's label of 1,000, 4,000, 16,000 and 100,000
+// characters (words of one to nine letters, as a long drawer action's text),
+// written to a fresh control after a warm-up write; min and median of the
+// samples, and each length's median over the one before (its length ratio is
+// linear growth).
 
 #include <mnemonicattached_p.h>
 
@@ -89,6 +95,36 @@ double medianMs(Shape shape, int count)
     std::sort(times.begin(), times.end());
     return times[times.size() / 2] / 1e6;
 }
+
+QString longLabel(int length)
+{
+    QString text;
+    text.reserve(length);
+    for (int i = 0; text.size() < length; ++i) {
+        const int word = 1 + (i * 7) % 9;
+        for (int j = 0; j < word && text.size() < length; ++j) {
+            text += QChar(char16_t(u'a' + (i * 5 + j * 3) % 26));
+        }
+        if (text.size() < length) {
+            text += u' ';
+        }
+    }
+    return text;
+}
+
+qint64 timeLabelOnce(const QString &label)
+{
+    Run run;
+    MnemonicAttached *mnemonic = run.add(MnemonicAttached::MenuItem);
+    QElapsedTimer timer;
+    timer.start();
+    mnemonic->setLabel(label);
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (mnemonic->sequence().isEmpty()) {
+        qFatal("a long label got no mnemonic");
+    }
+    return elapsed;
+}
 }
 
 class BenchMnemonics : public QObject
@@ -113,6 +149,29 @@ private Q_SLOTS:
             qInfo("%-10s %5d labels: %9.3f ms (%.2f us per label)", QTest::currentDataTag(), sizes[i], times[i], times[i] * 1000 / sizes[i]);
         }
         qInfo("%-10s t(5000)/t(1000) = %.2f", QTest::currentDataTag(), times[2] / times[1]);
+    }
+
+    void labelLength()
+    {
+        const int lengths[] = {1000, 4000, 16000, 100000};
+        double previous = 0;
+        int previousLength = 0;
+        for (int length : lengths) {
+            const QString label = longLabel(length);
+            timeLabelOnce(label);
+            std::vector<qint64> times;
+            for (int i = 0; i < runs; ++i) {
+                times.push_back(timeLabelOnce(label));
+            }
+            std::sort(times.begin(), times.end());
+            const double median = times[times.size() / 2] / 1e6;
+            qInfo("label of %6d characters: min %8.3f ms, median %8.3f ms", length, times.front() / 1e6, median);
+            if (previous > 0) {
+                qInfo("    t(%d)/t(%d) = %.2f (linear: %.2f)", length, previousLength, median / previous, double(length) / previousLength);
+            }
+            previous = median;
+            previousLength = length;
+        }
     }
 };
 

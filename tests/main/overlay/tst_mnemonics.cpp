@@ -179,6 +179,10 @@ private Q_SLOTS:
         QTest::newRow("trailing ampersand") << QStringLiteral("Tools&") << QStringList{QStringLiteral("T"), QStringLiteral("O"), QStringLiteral("L"), QStringLiteral("S")};
         QTest::newRow("wide letters") << QString::fromUtf8("文件(&F)") << QStringList{QStringLiteral("F"), QString::fromUtf8("文"), QString::fromUtf8("件")};
         QTest::newRow("past position 50") << QString(60, QLatin1Char('a')) + QLatin1Char('Z') << QStringList{QStringLiteral("A"), QStringLiteral("Z")};
+        // Past position 50 letters share weights and move up to the next
+        // free one: the late word start climbs above every plain "a".
+        QTest::newRow("shared weights past 50") << QString(55, QLatin1Char('a')) + QStringLiteral(" q")
+                                                << QStringList{QStringLiteral("A"), QStringLiteral("Q")};
         QTest::newRow("no letters") << QStringLiteral("-- + --") << QStringList();
     }
 

@@ -82,6 +82,19 @@ TestCase {
         return breadcrumb;
     }
 
+    // Every entry made, so the content width is measured, not estimated.
+    function waitForEntries(breadcrumb) {
+        tryVerify(() => {
+            for (let i = 0; i < breadcrumb.count; ++i) {
+                if (!breadcrumb.itemAtIndex(i)) {
+                    return false;
+                }
+            }
+            return true;
+        }, 5000, "every entry is made");
+        waitForItemPolished(breadcrumb);
+    }
+
     // The list makes the entries in and near its view.
     function entry(breadcrumb, index) {
         tryVerify(() => breadcrumb.itemAtIndex(index) !== null, 5000, "entry " + index);
@@ -133,7 +146,8 @@ TestCase {
     function test_currentEntryCentred(data) {
         const breadcrumb = makeBreadcrumb(["A long title for the first page", "A long title for the second page",
                                            "A long title for the third page"]);
-        verify(breadcrumb.contentWidth > breadcrumb.width * 1.5, "the titles need scrolling");
+        waitForEntries(breadcrumb);
+        tryVerify(() => breadcrumb.contentWidth > breadcrumb.width * 1.5, 5000, "the titles need scrolling");
         breadcrumb.pageRow.currentIndex = data.current;
         tryCompare(breadcrumb, "currentIndex", data.current);
         const current = entry(breadcrumb, data.current);
@@ -169,7 +183,8 @@ TestCase {
         const breadcrumb = makeBreadcrumb(["A", "B"]);
         breadcrumb.LayoutMirroring.enabled = data.mirrored;
         breadcrumb.LayoutMirroring.childrenInherit = true;
-        verify(breadcrumb.contentWidth < breadcrumb.width);
+        waitForEntries(breadcrumb);
+        tryVerify(() => breadcrumb.contentWidth < breadcrumb.width, 5000, "two short titles fit");
         breadcrumb.pageRow.currentIndex = 1;
         tryCompare(breadcrumb, "currentIndex", 1);
         // A mirrored horizontal list keeps its content in [-contentWidth, 0].
