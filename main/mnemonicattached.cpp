@@ -202,7 +202,7 @@ void MnemonicAttached::setControlType(ControlType type)
     }
     m_controlType = type;
     m_baseWeight = baseWeightOf(type);
-    m_weight = m_baseWeight + (m_letterWeights.isEmpty() ? 0 : m_letterWeights.lastKey());
+    m_weight = m_baseWeight + (m_letterWeights.isEmpty() ? 0 : m_letterWeights.last().first);
     Q_EMIT controlTypeChanged();
 }
 
@@ -290,12 +290,16 @@ void MnemonicAttached::calculateWeights()
         if (!marker) {
             weight = freeWeightFrom(weight);
             nextFree[weight] = weight + 1;
-            m_letterWeights.insert(weight, c);
+            m_letterWeights.append({weight, c});
         }
         afterMarker = false;
     }
 
-    m_weight = m_baseWeight + (m_letterWeights.isEmpty() ? 0 : m_letterWeights.lastKey());
+    // Weights are unique: ordering by weight alone is total.
+    std::sort(m_letterWeights.begin(), m_letterWeights.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    m_weight = m_baseWeight + (m_letterWeights.isEmpty() ? 0 : m_letterWeights.last().first);
 }
 
 void MnemonicAttached::updateSequence(bool hadSequence)
@@ -340,9 +344,8 @@ void MnemonicAttached::updateSequence(bool hadSequence)
     m_underlinedLabel.clear();
     // A letter that recurs is asked about once: its later places weigh less.
     QSet<QChar> tried;
-    for (auto it = m_letterWeights.cend(); it != m_letterWeights.cbegin();) {
-        --it;
-        const QChar c = it.value();
+    for (auto it = m_letterWeights.crbegin(); it != m_letterWeights.crend(); ++it) {
+        const QChar c = it->second;
         if (tried.contains(c)) {
             continue;
         }

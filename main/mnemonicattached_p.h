@@ -3,10 +3,12 @@
 #include "torvane_export.h"
 
 #include <QKeySequence>
-#include <QMap>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqml.h>
+
+#include <utility>
 
 /*!
  * `MnemonicData`: gives a control an Alt+letter shortcut taken from its own
@@ -84,7 +86,8 @@ private:
     QString m_underlinedLabel;
     QString m_mnemonicLabel;
     QKeySequence m_sequence;
-    QMap<int, QChar> m_letterWeights;
+    // The label's letters with their weights, lightest first.
+    QList<std::pair<int, QChar>> m_letterWeights;
     int m_baseWeight = 0;
     int m_weight = 0;
     ControlType m_controlType = SecondaryControl;
