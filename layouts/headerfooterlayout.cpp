@@ -4,6 +4,17 @@
 
 #include <fuzzy_p.h>
 
+class HeaderFooterLayoutPrivate
+{
+public:
+    QPointer<QQuickItem> header;
+    QPointer<QQuickItem> contentItem;
+    QPointer<QQuickItem> footer;
+    bool layoutPending = false;
+    bool layoutRunning = false;
+};
+
+
 using Torvane::Platform::Fuzzy;
 
 namespace
@@ -18,12 +29,13 @@ bool isShown(const QQuickItem *item)
 
 HeaderFooterLayout::HeaderFooterLayout(QQuickItem *parent)
     : QQuickItem(parent)
+    , d(std::make_unique<HeaderFooterLayoutPrivate>())
 {
 }
 
 HeaderFooterLayout::~HeaderFooterLayout()
 {
-    for (QQuickItem *part : {m_header.data(), m_contentItem.data(), m_footer.data()}) {
+    for (QQuickItem *part : {d->header.data(), d->contentItem.data(), d->footer.data()}) {
         if (part) {
             part->disconnect(this);
         }
@@ -32,32 +44,32 @@ HeaderFooterLayout::~HeaderFooterLayout()
 
 QQuickItem *HeaderFooterLayout::header() const
 {
-    return m_header;
+    return d->header;
 }
 
 void HeaderFooterLayout::setHeader(QQuickItem *item)
 {
-    setPart(m_header, item, Part::Header);
+    setPart(d->header, item, Part::Header);
 }
 
 QQuickItem *HeaderFooterLayout::contentItem() const
 {
-    return m_contentItem;
+    return d->contentItem;
 }
 
 void HeaderFooterLayout::setContentItem(QQuickItem *item)
 {
-    setPart(m_contentItem, item, Part::Content);
+    setPart(d->contentItem, item, Part::Content);
 }
 
 QQuickItem *HeaderFooterLayout::footer() const
 {
-    return m_footer;
+    return d->footer;
 }
 
 void HeaderFooterLayout::setFooter(QQuickItem *item)
 {
-    setPart(m_footer, item, Part::Footer);
+    setPart(d->footer, item, Part::Footer);
 }
 
 void HeaderFooterLayout::setPart(QPointer<QQuickItem> &part, QQuickItem *item, Part kind)
@@ -109,8 +121,8 @@ void HeaderFooterLayout::forceLayout()
 
 void HeaderFooterLayout::markAsPending()
 {
-    if (!m_layoutPending) {
-        m_layoutPending = true;
+    if (!d->layoutPending) {
+        d->layoutPending = true;
         polish();
     }
 }
@@ -126,25 +138,25 @@ void HeaderFooterLayout::geometryChange(const QRectF &newGeometry, const QRectF 
 void HeaderFooterLayout::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (m_layoutPending) {
+    if (d->layoutPending) {
         performLayout();
     }
 }
 
 void HeaderFooterLayout::updatePolish()
 {
-    if (m_layoutPending) {
+    if (d->layoutPending) {
         performLayout();
     }
 }
 
 void HeaderFooterLayout::performLayout()
 {
-    if (!isComponentComplete() || m_layoutRunning) {
+    if (!isComponentComplete() || d->layoutRunning) {
         return;
     }
-    m_layoutPending = false;
-    m_layoutRunning = true;
+    d->layoutPending = false;
+    d->layoutRunning = true;
 
     updateImplicitSize();
 
@@ -152,34 +164,34 @@ void HeaderFooterLayout::performLayout()
     const qreal height = this->height();
 
     qreal headerHeight = 0.0;
-    if (m_header) {
-        m_header->setWidth(width);
-        if (isShown(m_header)) {
-            headerHeight = m_header->height();
+    if (d->header) {
+        d->header->setWidth(width);
+        if (isShown(d->header)) {
+            headerHeight = d->header->height();
         }
     }
     qreal footerHeight = 0.0;
-    if (m_footer) {
-        m_footer->setY(height - m_footer->height());
-        m_footer->setWidth(width);
-        if (isShown(m_footer)) {
-            footerHeight = m_footer->height();
+    if (d->footer) {
+        d->footer->setY(height - d->footer->height());
+        d->footer->setWidth(width);
+        if (isShown(d->footer)) {
+            footerHeight = d->footer->height();
         }
     }
-    if (m_contentItem) {
-        m_contentItem->setY(headerHeight);
-        m_contentItem->setWidth(width);
-        m_contentItem->setHeight(height - headerHeight - footerHeight);
+    if (d->contentItem) {
+        d->contentItem->setY(headerHeight);
+        d->contentItem->setWidth(width);
+        d->contentItem->setHeight(height - headerHeight - footerHeight);
     }
 
-    m_layoutRunning = false;
+    d->layoutRunning = false;
 }
 
 void HeaderFooterLayout::updateImplicitSize()
 {
     qreal implicitWidth = 0.0;
     qreal implicitHeight = 0.0;
-    for (QQuickItem *part : {m_header.data(), m_footer.data(), m_contentItem.data()}) {
+    for (QQuickItem *part : {d->header.data(), d->footer.data(), d->contentItem.data()}) {
         if (isShown(part)) {
             implicitWidth = std::max(implicitWidth, part->implicitWidth());
             implicitHeight += part->implicitHeight();

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <memory>
+
+class HeaderFooterLayoutPrivate;
+
 /*
  * Stacks a header, a content item and a footer vertically; all three take the
  * layout's width, and the content item the height the other two leave.
@@ -50,9 +54,5 @@ private:
     void performLayout();
     void updateImplicitSize();
 
-    QPointer<QQuickItem> m_header;
-    QPointer<QQuickItem> m_contentItem;
-    QPointer<QQuickItem> m_footer;
-    bool m_layoutPending = false;
-    bool m_layoutRunning = false;
+    const std::unique_ptr<HeaderFooterLayoutPrivate> d;
 };

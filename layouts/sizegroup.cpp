@@ -5,8 +5,20 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 
+class SizeGroupPrivate
+{
+public:
+    SizeGroup::Mode mode = SizeGroup::None;
+    QList<QPointer<QQuickItem>> items;
+    QHash<QQuickItem *, QList<QMetaObject::Connection>> connections;
+    // An object whose context imports Qt Quick Layouts, made on first need.
+    QPointer<QObject> layoutsScope;
+};
+
+
 SizeGroup::SizeGroup(QObject *parent)
     : QObject(parent)
+    , d(std::make_unique<SizeGroupPrivate>())
 {
 }
 
@@ -14,15 +26,15 @@ SizeGroup::~SizeGroup() = default;
 
 SizeGroup::Mode SizeGroup::mode() const
 {
-    return m_mode;
+    return d->mode;
 }
 
 void SizeGroup::setMode(Mode mode)
 {
-    if (mode == m_mode) {
+    if (mode == d->mode) {
         return;
     }
-    m_mode = mode;
+    d->mode = mode;
     Q_EMIT modeChanged();
 }
 
@@ -34,9 +46,9 @@ QQmlListProperty<QQuickItem> SizeGroup::items()
 void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
 {
     auto group = static_cast<SizeGroup *>(list->object);
-    group->m_items.append(item);
+    group->d->items.append(item);
     if (item) {
-        QList<QMetaObject::Connection> &connections = group->m_connections[item];
+        QList<QMetaObject::Connection> &connections = group->d->connections[item];
         connections.append(connect(item, &QQuickItem::implicitWidthChanged, group, [group]() {
             group->adjust(Width);
         }));
@@ -46,33 +58,33 @@ void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
         // A member that goes away no longer holds the others at its size. Its
         // entry stays (empty), but its connections are forgotten with it.
         connections.append(connect(item, &QObject::destroyed, group, [group, item]() {
-            group->m_connections.remove(item);
-            group->adjust(group->m_mode);
+            group->d->connections.remove(item);
+            group->adjust(group->d->mode);
         }));
     }
-    group->adjust(group->m_mode);
+    group->adjust(group->d->mode);
 }
 
 qsizetype SizeGroup::itemCount(QQmlListProperty<QQuickItem> *list)
 {
-    return static_cast<SizeGroup *>(list->object)->m_items.size();
+    return static_cast<SizeGroup *>(list->object)->d->items.size();
 }
 
 QQuickItem *SizeGroup::itemAt(QQmlListProperty<QQuickItem> *list, qsizetype index)
 {
-    return static_cast<SizeGroup *>(list->object)->m_items.value(index);
+    return static_cast<SizeGroup *>(list->object)->d->items.value(index);
 }
 
 void SizeGroup::clearItems(QQmlListProperty<QQuickItem> *list)
 {
     auto group = static_cast<SizeGroup *>(list->object);
-    for (const QList<QMetaObject::Connection> &connections : std::as_const(group->m_connections)) {
+    for (const QList<QMetaObject::Connection> &connections : std::as_const(group->d->connections)) {
         for (const QMetaObject::Connection &connection : connections) {
             disconnect(connection);
         }
     }
-    group->m_connections.clear();
-    group->m_items.clear();
+    group->d->connections.clear();
+    group->d->items.clear();
 }
 
 void SizeGroup::relayout()
@@ -91,22 +103,22 @@ void SizeGroup::componentComplete()
 
 void SizeGroup::adjust(Mode dimension)
 {
-    if ((dimension == Height && m_mode == Width) || (dimension == Width && m_mode == Height)) {
+    if ((dimension == Height && d->mode == Width) || (dimension == Width && d->mode == Height)) {
         return;
     }
-    if (m_items.isEmpty()) {
+    if (d->items.isEmpty()) {
         return;
     }
 
-    const bool widths = m_mode == Width || m_mode == Both;
-    const bool heights = m_mode == Height || m_mode == Both;
+    const bool widths = d->mode == Width || d->mode == Both;
+    const bool heights = d->mode == Height || d->mode == Both;
     if (!widths && !heights) {
         return;
     }
 
     qreal maxWidth = 0.0;
     qreal maxHeight = 0.0;
-    for (const QPointer<QQuickItem> &item : std::as_const(m_items)) {
+    for (const QPointer<QQuickItem> &item : std::as_const(d->items)) {
         if (!item) {
             continue;
         }
@@ -114,7 +126,7 @@ void SizeGroup::adjust(Mode dimension)
         maxHeight = std::max(maxHeight, item->implicitHeight());
     }
 
-    for (const QPointer<QQuickItem> &item : std::as_const(m_items)) {
+    for (const QPointer<QQuickItem> &item : std::as_const(d->items)) {
         if (!item) {
             continue;
         }
@@ -149,17 +161,17 @@ QQmlProperty SizeGroup::layoutProperty(QQuickItem *item, const QString &name, QQ
 
 QQmlContext *SizeGroup::layoutsScope(QQmlEngine *engine)
 {
-    if (m_layoutsScope && qmlEngine(m_layoutsScope) == engine) {
-        return qmlContext(m_layoutsScope);
+    if (d->layoutsScope && qmlEngine(d->layoutsScope) == engine) {
+        return qmlContext(d->layoutsScope);
     }
-    delete m_layoutsScope;
+    delete d->layoutsScope;
     QQmlComponent component(engine);
     component.setData("import QtQml\nimport QtQuick.Layouts\nQtObject {}\n", QUrl());
-    m_layoutsScope = component.create();
-    if (!m_layoutsScope) {
+    d->layoutsScope = component.create();
+    if (!d->layoutsScope) {
         return nullptr;
     }
-    QQmlEngine::setObjectOwnership(m_layoutsScope, QQmlEngine::CppOwnership);
-    m_layoutsScope->setParent(this);
-    return qmlContext(m_layoutsScope);
+    QQmlEngine::setObjectOwnership(d->layoutsScope, QQmlEngine::CppOwnership);
+    d->layoutsScope->setParent(this);
+    return qmlContext(d->layoutsScope);
 }

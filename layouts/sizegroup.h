@@ -11,6 +11,10 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
+#include <memory>
+
+class SizeGroupPrivate;
+
 /*
  * Gives items that may sit in different layouts one common preferred width,
  * height or both: the largest implicit size among them, written into their
@@ -62,9 +66,5 @@ private:
     QQmlProperty layoutProperty(QQuickItem *item, const QString &name, QQmlContext *context);
     QQmlContext *layoutsScope(QQmlEngine *engine);
 
-    Mode m_mode = None;
-    QList<QPointer<QQuickItem>> m_items;
-    QHash<QQuickItem *, QList<QMetaObject::Connection>> m_connections;
-    // An object whose context imports Qt Quick Layouts, made on first need.
-    QPointer<QObject> m_layoutsScope;
+    const std::unique_ptr<SizeGroupPrivate> d;
 };

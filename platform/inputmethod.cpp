@@ -4,29 +4,39 @@
 namespace Torvane::Platform
 {
 
+class InputMethodPrivate
+{
+public:
+    bool available = false;
+    bool enabled = false;
+    bool active = false;
+    bool visible = false;
+};
+
 InputMethod::InputMethod(QObject *parent)
     : QObject(parent)
+    , d(std::make_unique<InputMethodPrivate>())
 {
     auto watcher = VirtualKeyboardWatcher::self();
-    m_available = watcher->available();
-    m_enabled = watcher->enabled();
-    m_active = watcher->active();
-    m_visible = watcher->visible();
+    d->available = watcher->available();
+    d->enabled = watcher->enabled();
+    d->active = watcher->active();
+    d->visible = watcher->visible();
 
     connect(watcher, &VirtualKeyboardWatcher::availableChanged, this, [this, watcher]() {
-        m_available = watcher->available();
+        d->available = watcher->available();
         Q_EMIT availableChanged();
     });
     connect(watcher, &VirtualKeyboardWatcher::enabledChanged, this, [this, watcher]() {
-        m_enabled = watcher->enabled();
+        d->enabled = watcher->enabled();
         Q_EMIT enabledChanged();
     });
     connect(watcher, &VirtualKeyboardWatcher::activeChanged, this, [this, watcher]() {
-        m_active = watcher->active();
+        d->active = watcher->active();
         Q_EMIT activeChanged();
     });
     connect(watcher, &VirtualKeyboardWatcher::visibleChanged, this, [this, watcher]() {
-        m_visible = watcher->visible();
+        d->visible = watcher->visible();
         Q_EMIT visibleChanged();
     });
     connect(watcher, &VirtualKeyboardWatcher::willShowOnActiveChanged, this, &InputMethod::willShowOnActiveChanged);
@@ -36,22 +46,22 @@ InputMethod::~InputMethod() = default;
 
 bool InputMethod::available() const
 {
-    return m_available;
+    return d->available;
 }
 
 bool InputMethod::enabled() const
 {
-    return m_enabled;
+    return d->enabled;
 }
 
 bool InputMethod::active() const
 {
-    return m_active;
+    return d->active;
 }
 
 bool InputMethod::visible() const
 {
-    return m_visible;
+    return d->visible;
 }
 
 bool InputMethod::willShowOnActive() const

@@ -5,8 +5,12 @@
 #include <QObject>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
 namespace Torvane::Platform
 {
+
+class InputMethodPrivate;
 
 /*!
  * The `InputMethod` singleton: the virtual keyboard's state for QML.
@@ -41,10 +45,7 @@ Q_SIGNALS:
     void willShowOnActiveChanged();
 
 private:
-    bool m_available = false;
-    bool m_enabled = false;
-    bool m_active = false;
-    bool m_visible = false;
+    const std::unique_ptr<InputMethodPrivate> d;
 };
 
 } // namespace Torvane::Platform

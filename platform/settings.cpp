@@ -14,28 +14,42 @@
 namespace Torvane::Platform
 {
 
+class SettingsPrivate
+{
+public:
+    QString style;
+    int scrollLines = 3;
+    bool smoothScroll = true;
+    bool tabletModeAvailable = false;
+    bool mobile = false;
+    bool tabletMode = false;
+    bool hasTouchScreen = false;
+    bool hasPlatformMenuBar = false;
+};
+
 Settings::Settings(QObject *parent)
     : QObject(parent)
+    , d(std::make_unique<SettingsPrivate>())
 {
     auto tabletWatcher = TabletModeWatcher::self();
-    m_tabletModeAvailable = tabletWatcher->isTabletModeAvailable();
+    d->tabletModeAvailable = tabletWatcher->isTabletModeAvailable();
     connect(tabletWatcher, &TabletModeWatcher::tabletModeAvailableChanged, this, &Settings::setTabletModeAvailable);
-    m_tabletMode = tabletWatcher->isTabletMode();
+    d->tabletMode = tabletWatcher->isTabletMode();
     connect(tabletWatcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
 
-    m_mobile = true;
-    m_hasPlatformMenuBar = PlatformQtPrivate::platformOffersMenuBar();
+    d->mobile = true;
+    d->hasPlatformMenuBar = PlatformQtPrivate::platformOffersMenuBar();
 
     const QString configPath = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("halvexglobals"));
     if (QFile::exists(configPath)) {
         QSettings globals(configPath, QSettings::IniFormat);
         globals.beginGroup(QStringLiteral("Halvex"));
-        m_scrollLines = std::max(1, globals.value(QStringLiteral("WheelScrollLines"), 3).toInt());
-        m_smoothScroll = globals.value(QStringLiteral("SmoothScroll"), true).toBool();
+        d->scrollLines = std::max(1, globals.value(QStringLiteral("WheelScrollLines"), 3).toInt());
+        d->smoothScroll = globals.value(QStringLiteral("SmoothScroll"), true).toBool();
     }
 
     connect(SmoothScrollWatcher::self(), &SmoothScrollWatcher::enabledChanged, this, [this](bool enabled) {
-        m_smoothScroll = enabled;
+        d->smoothScroll = enabled;
         Q_EMIT smoothScrollChanged();
     });
 }
@@ -44,39 +58,39 @@ Settings::~Settings() = default;
 
 void Settings::setTabletModeAvailable(bool available)
 {
-    if (available == m_tabletModeAvailable) {
+    if (available == d->tabletModeAvailable) {
         return;
     }
-    m_tabletModeAvailable = available;
+    d->tabletModeAvailable = available;
     Q_EMIT tabletModeAvailableChanged();
 }
 
 bool Settings::isTabletModeAvailable() const
 {
-    return m_tabletModeAvailable;
+    return d->tabletModeAvailable;
 }
 
 void Settings::setIsMobile(bool mobile)
 {
-    if (mobile == m_mobile) {
+    if (mobile == d->mobile) {
         return;
     }
-    m_mobile = mobile;
+    d->mobile = mobile;
     Q_EMIT isMobileChanged();
 }
 
 bool Settings::isMobile() const
 {
-    return m_mobile;
+    return d->mobile;
 }
 
 void Settings::setTabletMode(bool tablet)
 {
-    if (tablet == m_tabletMode) {
+    if (tablet == d->tabletMode) {
         return;
     }
     const bool touchBefore = hasTransientTouchInput();
-    m_tabletMode = tablet;
+    d->tabletMode = tablet;
     Q_EMIT tabletModeChanged();
     // The touch flag is derived from tablet mode too.
     if (hasTransientTouchInput() != touchBefore) {
@@ -86,48 +100,48 @@ void Settings::setTabletMode(bool tablet)
 
 bool Settings::tabletMode() const
 {
-    return m_tabletMode;
+    return d->tabletMode;
 }
 
 void Settings::setTransientTouchInput(bool touch)
 {
-    if (touch == m_hasTouchScreen) {
+    if (touch == d->hasTouchScreen) {
         return;
     }
-    m_hasTouchScreen = touch;
-    if (!m_tabletMode) {
+    d->hasTouchScreen = touch;
+    if (!d->tabletMode) {
         Q_EMIT hasTransientTouchInputChanged();
     }
 }
 
 bool Settings::hasTransientTouchInput() const
 {
-    return m_hasTouchScreen || m_tabletMode;
+    return d->hasTouchScreen || d->tabletMode;
 }
 
 bool Settings::hasPlatformMenuBar() const
 {
-    return m_hasPlatformMenuBar;
+    return d->hasPlatformMenuBar;
 }
 
 QString Settings::style() const
 {
-    return m_style;
+    return d->style;
 }
 
 void Settings::setStyle(const QString &style)
 {
-    m_style = style;
+    d->style = style;
 }
 
 int Settings::mouseWheelScrollLines() const
 {
-    return m_scrollLines;
+    return d->scrollLines;
 }
 
 bool Settings::smoothScroll() const
 {
-    return m_smoothScroll;
+    return d->smoothScroll;
 }
 
 QStringList Settings::information() const

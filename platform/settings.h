@@ -7,8 +7,12 @@
 #include <QVariant>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
 namespace Torvane::Platform
 {
+
+class SettingsPrivate;
 
 /*!
  * The `Settings` singleton: what components need to know of the device and the
@@ -69,14 +73,7 @@ Q_SIGNALS:
     void smoothScrollChanged();
 
 private:
-    QString m_style;
-    int m_scrollLines = 3;
-    bool m_smoothScroll = true;
-    bool m_tabletModeAvailable = false;
-    bool m_mobile = false;
-    bool m_tabletMode = false;
-    bool m_hasTouchScreen = false;
-    bool m_hasPlatformMenuBar = false;
+    const std::unique_ptr<SettingsPrivate> d;
 };
 
 } // namespace Torvane::Platform

@@ -3,23 +3,33 @@
 namespace Torvane::Platform
 {
 
+class SmoothScrollWatcherPrivate
+{
+public:
+    bool enabled = true;
+};
+
 SmoothScrollWatcher *SmoothScrollWatcher::self()
 {
     static SmoothScrollWatcher watcher;
     return &watcher;
 }
 
-SmoothScrollWatcher::SmoothScrollWatcher() = default;
+SmoothScrollWatcher::SmoothScrollWatcher()
+    : d(std::make_unique<SmoothScrollWatcherPrivate>())
+{
+}
+
 SmoothScrollWatcher::~SmoothScrollWatcher() = default;
 
 bool SmoothScrollWatcher::enabled() const
 {
-    return m_enabled;
+    return d->enabled;
 }
 
 void SmoothScrollWatcher::setEnabled(bool value)
 {
-    m_enabled = value;
+    d->enabled = value;
     Q_EMIT enabledChanged(value);
 }
 

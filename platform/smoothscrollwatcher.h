@@ -4,8 +4,12 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace Torvane::Platform
 {
+
+class SmoothScrollWatcherPrivate;
 
 /*!
  * Whether the user wants animated scrolling; enabled without a platform backend.
@@ -30,7 +34,7 @@ private Q_SLOTS:
 
 private:
     SmoothScrollWatcher();
-    bool m_enabled = true;
+    const std::unique_ptr<SmoothScrollWatcherPrivate> d;
 };
 
 } // namespace Torvane::Platform

@@ -3,6 +3,14 @@
 namespace Torvane::Platform
 {
 
+class TabletModeWatcherPrivate
+{
+public:
+    bool tabletModeAvailable = true;
+    bool tabletMode = true;
+    QList<QObject *> watchers;
+};
+
 QEvent::Type TabletModeChangedEvent::type = QEvent::None;
 
 TabletModeWatcher *TabletModeWatcher::self()
@@ -12,6 +20,7 @@ TabletModeWatcher *TabletModeWatcher::self()
 }
 
 TabletModeWatcher::TabletModeWatcher()
+    : d(std::make_unique<TabletModeWatcherPrivate>())
 {
     TabletModeChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 }
@@ -20,22 +29,22 @@ TabletModeWatcher::~TabletModeWatcher() = default;
 
 bool TabletModeWatcher::isTabletModeAvailable() const
 {
-    return m_tabletModeAvailable;
+    return d->tabletModeAvailable;
 }
 
 bool TabletModeWatcher::isTabletMode() const
 {
-    return m_tabletMode;
+    return d->tabletMode;
 }
 
 void TabletModeWatcher::addWatcher(QObject *watcher)
 {
-    m_watchers.append(watcher);
+    d->watchers.append(watcher);
 }
 
 void TabletModeWatcher::removeWatcher(QObject *watcher)
 {
-    m_watchers.removeAll(watcher);
+    d->watchers.removeAll(watcher);
 }
 
 } // namespace Torvane::Platform

@@ -6,8 +6,12 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 namespace Torvane::Platform
 {
+
+class TabletModeWatcherPrivate;
 
 /*!
  * Sent to the tablet-mode watchers when tablet mode changes.
@@ -53,9 +57,7 @@ Q_SIGNALS:
 private:
     TabletModeWatcher();
 
-    bool m_tabletModeAvailable = true;
-    bool m_tabletMode = true;
-    QList<QObject *> m_watchers;
+    const std::unique_ptr<TabletModeWatcherPrivate> d;
 };
 
 } // namespace Torvane::Platform

@@ -10,6 +10,25 @@
 namespace Torvane::Platform
 {
 
+class UnitsPrivate
+{
+public:
+    std::unique_ptr<QFontMetricsF> fontMetrics;
+    int gridUnit = 18;
+    int smallSpacing = 4;
+    int mediumSpacing = 6;
+    int largeSpacing = 8;
+    int veryLongDuration = 400;
+    int longDuration = 200;
+    int shortDuration = 100;
+    int veryShortDuration = 50;
+    int humanMoment = 2000;
+    int toolTipDelay = 700;
+    qreal cornerRadius = 5.0;
+    IconSizes *iconSizes;
+    bool customUnitsSet = false;
+};
+
 namespace
 {
 template<typename T, typename Signal>
@@ -26,9 +45,10 @@ bool assign(Units *units, T &member, T value, Signal signal)
 
 Units::Units(QObject *parent)
     : QObject(parent)
-    , m_fontMetrics(std::make_unique<QFontMetricsF>(QGuiApplication::font()))
-    , m_iconSizes(new IconSizes(this))
+    , d(std::make_unique<UnitsPrivate>())
 {
+    d->fontMetrics = std::make_unique<QFontMetricsF>(QGuiApplication::font());
+    d->iconSizes = new IconSizes(this);
     if (QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -38,138 +58,138 @@ Units::~Units() = default;
 
 int Units::gridUnit() const
 {
-    return m_gridUnit;
+    return d->gridUnit;
 }
 
 void Units::setGridUnit(int size)
 {
-    if (assign(this, m_gridUnit, size, &Units::gridUnitChanged)) {
-        m_customUnitsSet = true;
+    if (assign(this, d->gridUnit, size, &Units::gridUnitChanged)) {
+        d->customUnitsSet = true;
     }
 }
 
 IconSizes *Units::iconSizes() const
 {
-    return m_iconSizes;
+    return d->iconSizes;
 }
 
 int Units::smallSpacing() const
 {
-    return m_smallSpacing;
+    return d->smallSpacing;
 }
 
 void Units::setSmallSpacing(int size)
 {
-    if (assign(this, m_smallSpacing, size, &Units::smallSpacingChanged)) {
-        m_customUnitsSet = true;
+    if (assign(this, d->smallSpacing, size, &Units::smallSpacingChanged)) {
+        d->customUnitsSet = true;
     }
 }
 
 int Units::mediumSpacing() const
 {
-    return m_mediumSpacing;
+    return d->mediumSpacing;
 }
 
 void Units::setMediumSpacing(int size)
 {
-    if (assign(this, m_mediumSpacing, size, &Units::mediumSpacingChanged)) {
-        m_customUnitsSet = true;
+    if (assign(this, d->mediumSpacing, size, &Units::mediumSpacingChanged)) {
+        d->customUnitsSet = true;
     }
 }
 
 int Units::largeSpacing() const
 {
-    return m_largeSpacing;
+    return d->largeSpacing;
 }
 
 void Units::setLargeSpacing(int size)
 {
-    if (assign(this, m_largeSpacing, size, &Units::largeSpacingChanged)) {
-        m_customUnitsSet = true;
+    if (assign(this, d->largeSpacing, size, &Units::largeSpacingChanged)) {
+        d->customUnitsSet = true;
     }
 }
 
 int Units::veryLongDuration() const
 {
-    return m_veryLongDuration;
+    return d->veryLongDuration;
 }
 
 void Units::setVeryLongDuration(int duration)
 {
-    assign(this, m_veryLongDuration, duration, &Units::veryLongDurationChanged);
+    assign(this, d->veryLongDuration, duration, &Units::veryLongDurationChanged);
 }
 
 int Units::longDuration() const
 {
-    return m_longDuration;
+    return d->longDuration;
 }
 
 void Units::setLongDuration(int duration)
 {
-    assign(this, m_longDuration, duration, &Units::longDurationChanged);
+    assign(this, d->longDuration, duration, &Units::longDurationChanged);
 }
 
 int Units::shortDuration() const
 {
-    return m_shortDuration;
+    return d->shortDuration;
 }
 
 void Units::setShortDuration(int duration)
 {
-    assign(this, m_shortDuration, duration, &Units::shortDurationChanged);
+    assign(this, d->shortDuration, duration, &Units::shortDurationChanged);
 }
 
 int Units::veryShortDuration() const
 {
-    return m_veryShortDuration;
+    return d->veryShortDuration;
 }
 
 void Units::setVeryShortDuration(int duration)
 {
-    assign(this, m_veryShortDuration, duration, &Units::veryShortDurationChanged);
+    assign(this, d->veryShortDuration, duration, &Units::veryShortDurationChanged);
 }
 
 int Units::humanMoment() const
 {
-    return m_humanMoment;
+    return d->humanMoment;
 }
 
 void Units::setHumanMoment(int duration)
 {
-    assign(this, m_humanMoment, duration, &Units::humanMomentChanged);
+    assign(this, d->humanMoment, duration, &Units::humanMomentChanged);
 }
 
 int Units::toolTipDelay() const
 {
-    return m_toolTipDelay;
+    return d->toolTipDelay;
 }
 
 void Units::setToolTipDelay(int delay)
 {
-    assign(this, m_toolTipDelay, delay, &Units::toolTipDelayChanged);
+    assign(this, d->toolTipDelay, delay, &Units::toolTipDelayChanged);
 }
 
 qreal Units::cornerRadius() const
 {
-    return m_cornerRadius;
+    return d->cornerRadius;
 }
 
 void Units::setcornerRadius(qreal radius)
 {
-    assign(this, m_cornerRadius, radius, &Units::cornerRadiusChanged);
+    assign(this, d->cornerRadius, radius, &Units::cornerRadiusChanged);
 }
 
 const QFontMetricsF &Units::fontMetrics() const
 {
-    return *m_fontMetrics;
+    return *d->fontMetrics;
 }
 
 bool Units::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationFontChange) {
-        *m_fontMetrics = QFontMetricsF(QGuiApplication::font());
-        if (!m_customUnitsSet) {
-            Q_EMIT m_iconSizes->sizeForLabelsChanged();
+        *d->fontMetrics = QFontMetricsF(QGuiApplication::font());
+        if (!d->customUnitsSet) {
+            Q_EMIT d->iconSizes->sizeForLabelsChanged();
         }
     }
     return false;

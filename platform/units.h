@@ -14,6 +14,7 @@ class QJSEngine;
 namespace Torvane::Platform
 {
 class IconSizes;
+class UnitsPrivate;
 
 /*!
  * The `Units` singleton: grid unit, spacings, durations, delays and corner radius
@@ -96,20 +97,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::unique_ptr<QFontMetricsF> m_fontMetrics;
-    int m_gridUnit = 18;
-    int m_smallSpacing = 4;
-    int m_mediumSpacing = 6;
-    int m_largeSpacing = 8;
-    int m_veryLongDuration = 400;
-    int m_longDuration = 200;
-    int m_shortDuration = 100;
-    int m_veryShortDuration = 50;
-    int m_humanMoment = 2000;
-    int m_toolTipDelay = 700;
-    qreal m_cornerRadius = 5.0;
-    IconSizes *m_iconSizes;
-    bool m_customUnitsSet = false;
+    const std::unique_ptr<UnitsPrivate> d;
 };
 
 } // namespace Torvane::Platform

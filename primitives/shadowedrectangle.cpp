@@ -10,6 +10,20 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+class ShadowedRectanglePrivate
+{
+public:
+    // Destroyed in reverse order: corners, shadow, border.
+    std::unique_ptr<BorderGroup> border;
+    std::unique_ptr<ShadowGroup> shadow;
+    std::unique_ptr<CornersGroup> corners;
+    qreal radius = 0.0;
+    QColor color = Qt::white;
+    ShadowedRectangle::RenderType renderType = ShadowedRectangle::Auto;
+    QPointer<PaintedRectangleItem> softwareItem;
+};
+
+
 namespace
 {
 // Read once, on the first node any rectangle creates.
@@ -25,17 +39,18 @@ bool lowPowerHardware()
 
 ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_border(std::make_unique<BorderGroup>())
-    , m_shadow(std::make_unique<ShadowGroup>())
-    , m_corners(std::make_unique<CornersGroup>())
+    , d(std::make_unique<ShadowedRectanglePrivate>())
 {
+    d->border = std::make_unique<BorderGroup>();
+    d->shadow = std::make_unique<ShadowGroup>();
+    d->corners = std::make_unique<CornersGroup>();
     // The groups have no QObject parent; the item deletes them itself.
-    QQmlEngine::setObjectOwnership(m_border.get(), QQmlEngine::CppOwnership);
-    QQmlEngine::setObjectOwnership(m_shadow.get(), QQmlEngine::CppOwnership);
-    QQmlEngine::setObjectOwnership(m_corners.get(), QQmlEngine::CppOwnership);
-    connect(m_border.get(), &BorderGroup::changed, this, &ShadowedRectangle::scheduleUpdate);
-    connect(m_shadow.get(), &ShadowGroup::changed, this, &ShadowedRectangle::scheduleUpdate);
-    connect(m_corners.get(), &CornersGroup::changed, this, &ShadowedRectangle::scheduleUpdate);
+    QQmlEngine::setObjectOwnership(d->border.get(), QQmlEngine::CppOwnership);
+    QQmlEngine::setObjectOwnership(d->shadow.get(), QQmlEngine::CppOwnership);
+    QQmlEngine::setObjectOwnership(d->corners.get(), QQmlEngine::CppOwnership);
+    connect(d->border.get(), &BorderGroup::changed, this, &ShadowedRectangle::scheduleUpdate);
+    connect(d->shadow.get(), &ShadowGroup::changed, this, &ShadowedRectangle::scheduleUpdate);
+    connect(d->corners.get(), &CornersGroup::changed, this, &ShadowedRectangle::scheduleUpdate);
     setFlag(QQuickItem::ItemHasContents, true);
 }
 
@@ -43,67 +58,67 @@ ShadowedRectangle::~ShadowedRectangle() = default;
 
 qreal ShadowedRectangle::radius() const
 {
-    return m_radius;
+    return d->radius;
 }
 
 void ShadowedRectangle::setRadius(qreal radius)
 {
-    if (radius == m_radius) {
+    if (radius == d->radius) {
         return;
     }
-    m_radius = radius;
+    d->radius = radius;
     scheduleUpdate();
     Q_EMIT radiusChanged();
 }
 
 QColor ShadowedRectangle::color() const
 {
-    return m_color;
+    return d->color;
 }
 
 void ShadowedRectangle::setColor(const QColor &color)
 {
-    if (color == m_color) {
+    if (color == d->color) {
         return;
     }
-    m_color = color;
+    d->color = color;
     scheduleUpdate();
     Q_EMIT colorChanged();
 }
 
 BorderGroup *ShadowedRectangle::border() const
 {
-    return m_border.get();
+    return d->border.get();
 }
 
 ShadowGroup *ShadowedRectangle::shadow() const
 {
-    return m_shadow.get();
+    return d->shadow.get();
 }
 
 CornersGroup *ShadowedRectangle::corners() const
 {
-    return m_corners.get();
+    return d->corners.get();
 }
 
 ShadowedRectangle::RenderType ShadowedRectangle::renderType() const
 {
-    return m_renderType;
+    return d->renderType;
 }
 
 void ShadowedRectangle::setRenderType(RenderType renderType)
 {
-    if (renderType == m_renderType) {
+    if (renderType == d->renderType) {
         return;
     }
-    m_renderType = renderType;
+    d->renderType = renderType;
     scheduleUpdate();
     Q_EMIT renderTypeChanged();
 }
 
 bool ShadowedRectangle::isSoftwareRendering() const
 {
-    if (m_renderType == Software) {
+    if (d->renderType == Software) {
         return true;
     }
     QQuickWindow *w = window();
@@ -136,26 +151,26 @@ void ShadowedRectangle::itemChange(QQuickItem::ItemChange change, const QQuickIt
 
 void ShadowedRectangle::ensureSoftwareItem()
 {
-    if (m_softwareItem || !isSoftwareRendering()) {
+    if (d->softwareItem || !isSoftwareRendering()) {
         return;
     }
     auto item = new PaintedRectangleItem(this);
     item->setZ(-99);
-    m_softwareItem = item;
+    d->softwareItem = item;
 
     auto follow = [this, item]() {
         item->setSize(boundingRect().size());
-        item->setColor(m_color);
-        item->setRadius(m_radius);
-        item->setBorderWidth(m_border->width());
-        item->setBorderColor(m_border->color());
+        item->setColor(d->color);
+        item->setRadius(d->radius);
+        item->setBorderWidth(d->border->width());
+        item->setBorderColor(d->border->color());
     };
     follow();
     connect(this, &QQuickItem::widthChanged, item, follow);
     connect(this, &QQuickItem::heightChanged, item, follow);
     connect(this, &ShadowedRectangle::colorChanged, item, follow);
     connect(this, &ShadowedRectangle::radiusChanged, item, follow);
-    connect(m_border.get(), &BorderGroup::changed, item, follow);
+    connect(d->border.get(), &BorderGroup::changed, item, follow);
 
     setFlag(QQuickItem::ItemHasContents, false);
 }
@@ -163,16 +178,16 @@ void ShadowedRectangle::ensureSoftwareItem()
 void ShadowedRectangle::applyToNode(ShadowedRectangleNode *node) const
 {
     // Negative widths count as no border, as the shader takes them as 0.
-    const qreal borderWidth = std::max(m_border->width(), 0.0);
+    const qreal borderWidth = std::max(d->border->width(), 0.0);
     node->useBorderMaterial(borderWidth > 1e-12);
     node->applyRect(boundingRect());
-    node->applyShadowSize(m_shadow->size());
-    node->applyRadii(m_corners->cornerVector(float(m_radius)));
-    node->applyShadowOffset(QVector2D(float(m_shadow->xOffset()), float(m_shadow->yOffset())));
-    node->applyColor(m_color);
-    node->applyShadowColor(m_shadow->color());
+    node->applyShadowSize(d->shadow->size());
+    node->applyRadii(d->corners->cornerVector(float(d->radius)));
+    node->applyShadowOffset(QVector2D(float(d->shadow->xOffset()), float(d->shadow->yOffset())));
+    node->applyColor(d->color);
+    node->applyShadowColor(d->shadow->color());
     node->applyBorderWidth(borderWidth);
-    node->applyBorderColor(m_border->color());
+    node->applyBorderColor(d->border->color());
 }
 
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *)
@@ -186,7 +201,7 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, QQuickItem::UpdatePai
     auto shadowNode = static_cast<ShadowedRectangleNode *>(node);
     if (!shadowNode) {
         shadowNode = new ShadowedRectangleNode;
-        const bool lowPower = m_renderType == LowQuality || (m_renderType == Auto && lowPowerHardware());
+        const bool lowPower = d->renderType == LowQuality || (d->renderType == Auto && lowPowerHardware());
         shadowNode->setShaderVariant(lowPower ? ShadowedRectangleMaterial::ShaderVariant::LowPower : ShadowedRectangleMaterial::ShaderVariant::Standard);
     }
     applyToNode(shadowNode);

@@ -13,6 +13,7 @@
 
 class PaintedRectangleItem;
 class ShadowedRectangleNode;
+class ShadowedRectanglePrivate;
 
 /*!
  * A rectangle with rounded corners (one radius, or one per corner), a border
@@ -82,12 +83,5 @@ protected:
 private:
     void ensureSoftwareItem();
 
-    // Destroyed in reverse order: corners, shadow, border.
-    std::unique_ptr<BorderGroup> m_border;
-    std::unique_ptr<ShadowGroup> m_shadow;
-    std::unique_ptr<CornersGroup> m_corners;
-    qreal m_radius = 0.0;
-    QColor m_color = Qt::white;
-    RenderType m_renderType = Auto;
-    QPointer<PaintedRectangleItem> m_softwareItem;
+    const std::unique_ptr<ShadowedRectanglePrivate> d;
 };

@@ -4,8 +4,18 @@
 
 #include <QSGTextureProvider>
 
+class ShadowedTexturePrivate
+{
+public:
+    QPointer<QQuickItem> source;
+    QMetaObject::Connection sourceDestroyed;
+    bool sourceChanged = false;
+};
+
+
 ShadowedTexture::ShadowedTexture(QQuickItem *parent)
     : ShadowedRectangle(parent)
+    , d(std::make_unique<ShadowedTexturePrivate>())
 {
 }
 
@@ -13,25 +23,25 @@ ShadowedTexture::~ShadowedTexture() = default;
 
 QQuickItem *ShadowedTexture::source() const
 {
-    return m_source;
+    return d->source;
 }
 
 void ShadowedTexture::setSource(QQuickItem *source)
 {
-    if (source == m_source) {
+    if (source == d->source) {
         return;
     }
-    disconnect(m_sourceDestroyed);
-    m_source = source;
-    m_sourceChanged = true;
+    disconnect(d->sourceDestroyed);
+    d->source = source;
+    d->sourceChanged = true;
     if (source) {
         if (!source->parentItem()) {
             source->setParentItem(this);
         }
         // A deleted source takes its texture provider with it: drop the node
         // that samples it.
-        m_sourceDestroyed = connect(source, &QObject::destroyed, this, [this]() {
-            m_sourceChanged = true;
+        d->sourceDestroyed = connect(source, &QObject::destroyed, this, [this]() {
+            d->sourceChanged = true;
             scheduleUpdate();
             Q_EMIT sourceChanged();
         });
@@ -49,19 +59,19 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaint
     }
 
     auto shadowNode = static_cast<ShadowedRectangleNode *>(node);
-    if (!shadowNode || m_sourceChanged) {
-        m_sourceChanged = false;
+    if (!shadowNode || d->sourceChanged) {
+        d->sourceChanged = false;
         delete shadowNode;
-        shadowNode = m_source ? new ShadowedTextureNode : new ShadowedRectangleNode;
+        shadowNode = d->source ? new ShadowedTextureNode : new ShadowedRectangleNode;
         if (qEnvironmentVariableIsSet("TORVANE_LOWPOWER_HARDWARE")) {
             shadowNode->setShaderVariant(ShadowedRectangleMaterial::ShaderVariant::LowPower);
         }
     }
 
     applyToNode(shadowNode);
-    if (m_source) {
+    if (d->source) {
         if (auto textureNode = dynamic_cast<ShadowedTextureNode *>(shadowNode)) {
-            textureNode->followProvider(m_source->isTextureProvider() ? m_source->textureProvider() : nullptr);
+            textureNode->followProvider(d->source->isTextureProvider() ? d->source->textureProvider() : nullptr);
         }
     }
     shadowNode->rebuildGeometry();

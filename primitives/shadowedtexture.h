@@ -2,6 +2,10 @@
 
 #include "shadowedrectangle.h"
 
+#include <memory>
+
+class ShadowedTexturePrivate;
+
 /*!
  * A ShadowedRectangle filled with the texture of another item (`source`), for
  * example an Image or a ShaderEffectSource. Transparent parts of the texture
@@ -28,9 +32,7 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override;
 
 private:
-    QPointer<QQuickItem> m_source;
-    QMetaObject::Connection m_sourceDestroyed;
-    bool m_sourceChanged = false;
+    const std::unique_ptr<ShadowedTexturePrivate> d;
 };
 
 // Lets the module's item-typed properties resolve.
