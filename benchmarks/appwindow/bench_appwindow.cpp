@@ -239,6 +239,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BenchAppWindow)
+TORVANE_COMPONENT_BENCHMARK_MAIN(BenchAppWindow)
 
 #include "bench_appwindow.moc"

@@ -8,6 +8,8 @@
 // widely, and on a shared machine the fastest sweep is the least disturbed), the
 // ratio to the GridLayout and t(400)/t(100). Run it under Xvfb (QT_QPA_PLATFORM=xcb) for the figures reported.
 
+#include "benchmarksupport.h"
+
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -169,6 +171,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BenchCards)
+TORVANE_COMPONENT_BENCHMARK_MAIN(BenchCards)
 
 #include "bench_cards.moc"

@@ -1,33 +1,27 @@
 // 500 chips in a Flow beside 500 Qt Quick Controls buttons with the same icon
-// and text: the time from creation to the first frame, and a pass that
-// toggles every item and draws the result. Renders with OpenGL under Xvfb
-// (Mesa); started elsewhere, the benchmark runs itself again under xvfb-run.
+// and text: the time from creation to the first frame (each side after one
+// warm-up run), and a pass that toggles every item and draws the result.
+// Renders with OpenGL under Xvfb (Mesa), once under Fusion and once under
+// Material, since a Controls button's cost depends on the style; started
+// elsewhere, the benchmark runs itself again under xvfb-run.
 //
-// Besides QBENCHMARK's figures, the medians and the ratios of each chip kind
-// to the buttons are printed at the end (goal: within 2x).
+// Besides QBENCHMARK's figures, each side's min and median and the ratio of
+// each chip kind's median to the buttons' are printed at the end.
 
 #include "benchmarksupport.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMap>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 namespace
 {
 constexpr int itemCount = 500;
 constexpr int runs = 9;
 
-using BenchmarkSupport::median;
+using BenchmarkSupport::Samples;
 
 // One item of the flow, as an application writes it.
 QByteArray itemQml(const QByteArray &kind)
@@ -58,54 +52,30 @@ private Q_SLOTS:
 
 private:
     QQuickItem *load(const QByteArray &kind);
-    void renderFrame();
+    void renderFrame()
+    {
+        m_scene.renderFrame();
+    }
 
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<QQuickItem> m_root;
-    QMap<QString, double> m_creation;
-    QMap<QString, double> m_toggle;
+    BenchmarkSupport::Scene m_scene;
+    QMap<QString, Samples> m_creation;
+    QMap<QString, Samples> m_toggle;
 };
 
 void BenchChips::initTestCase()
 {
-    m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_scene.init(1200, 900);
 }
 
 void BenchChips::cleanup()
 {
-    m_root.reset();
+    m_scene.clear();
     renderFrame();
 }
 
 QQuickItem *BenchChips::load(const QByteArray &kind)
 {
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport org.halvex.torvane\n"
-                      "Flow { width: 1200; spacing: 4; Repeater { model: "
-                          + QByteArray::number(itemCount) + "; delegate: " + itemQml(kind) + " } }",
-                      QUrl(QStringLiteral("qrc:/bench.qml")));
-    auto item = qobject_cast<QQuickItem *>(component.create());
-    if (!item) {
-        qWarning("%s", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    m_root.reset(item);
-    item->setParentItem(m_window->contentItem());
-    return item;
-}
-
-void BenchChips::renderFrame()
-{
-    QEventLoop loop;
-    connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    m_window->update();
-    loop.exec();
+    return m_scene.load("Flow { width: 1200; spacing: 4; Repeater { model: " + QByteArray::number(itemCount) + "; delegate: " + itemQml(kind) + " } }");
 }
 
 void BenchChips::creation_data()
@@ -123,10 +93,10 @@ void BenchChips::creation()
     QFETCH(QByteArray, kind);
     QVERIFY(load(kind));
     renderFrame();
-    m_root.reset();
+    m_scene.clear();
     renderFrame();
 
-    QList<double> samples;
+    Samples &samples = m_creation[QString::fromLatin1(kind)];
     QBENCHMARK_ONCE {
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
@@ -134,13 +104,12 @@ void BenchChips::creation()
             QQuickItem *flow = load(kind);
             QVERIFY(flow);
             renderFrame();
-            samples.append(timer.nsecsElapsed() / 1e6);
+            samples.add(timer.nsecsElapsed() / 1e6);
             QCOMPARE(flow->childItems().size(), itemCount + 1);
-            m_root.reset();
+            m_scene.clear();
             renderFrame();
         }
     }
-    m_creation.insert(QString::fromLatin1(kind), median(samples));
 }
 
 void BenchChips::toggle_data()
@@ -164,8 +133,15 @@ void BenchChips::toggle()
         }
     }
     QCOMPARE(items.size(), itemCount);
+    // One pass and back first, so neither side's first toggle is counted.
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+        for (QQuickItem *item : std::as_const(items)) {
+            QMetaObject::invokeMethod(item, "toggle");
+        }
+        renderFrame();
+    }
 
-    QList<double> samples;
+    Samples &samples = m_toggle[QString::fromLatin1(kind)];
     QBENCHMARK_ONCE {
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
@@ -174,36 +150,34 @@ void BenchChips::toggle()
                 QMetaObject::invokeMethod(item, "toggle");
             }
             renderFrame();
-            samples.append(timer.nsecsElapsed() / 1e6);
+            samples.add(timer.nsecsElapsed() / 1e6);
         }
     }
     // An odd number of passes leaves every item checked.
     QCOMPARE(items.first()->property("checked").toBool(), runs % 2 == 1);
-    m_toggle.insert(QString::fromLatin1(kind), median(samples));
 }
 
 void BenchChips::cleanupTestCase()
 {
-    const double creationButton = m_creation.value(QStringLiteral("Button"));
-    const double toggleButton = m_toggle.value(QStringLiteral("Button"));
-    const auto ratio = [](double a, double b) {
-        return b > 0 ? a / b : 0.0;
+    using BenchmarkSupport::minMedian;
+    using BenchmarkSupport::ratio;
+    const auto line = [](const QMap<QString, Samples> &samples, const char *kind) {
+        const Samples own = samples.value(QLatin1String(kind));
+        const Samples button = samples.value(QStringLiteral("Button"));
+        return QStringLiteral("\n  %1: %2, %3x Button").arg(QLatin1String(kind), minMedian(own)).arg(ratio(own, button), 0, 'f', 2);
     };
-    qInfo("\ncreation to first frame of %d (median): Chip closable %.1f ms (%.2fx), Chip checkable %.1f ms (%.2fx), Button %.1f ms\n"
-          "toggling all %d (median): Chip checkable %.1f ms (%.2fx), Button %.1f ms",
-          itemCount, m_creation.value(QStringLiteral("Chip closable")), ratio(m_creation.value(QStringLiteral("Chip closable")), creationButton),
-          m_creation.value(QStringLiteral("Chip checkable")), ratio(m_creation.value(QStringLiteral("Chip checkable")), creationButton), creationButton,
-          itemCount, m_toggle.value(QStringLiteral("Chip checkable")), ratio(m_toggle.value(QStringLiteral("Chip checkable")), toggleButton), toggleButton);
+    qInfo("creation to first frame of %d:%s%s\n  Button: %s\ntoggling all %d:%s\n  Button: %s", itemCount,
+          qPrintable(line(m_creation, "Chip closable")), qPrintable(line(m_creation, "Chip checkable")),
+          qPrintable(minMedian(m_creation.value(QStringLiteral("Button")))), itemCount, qPrintable(line(m_toggle, "Chip checkable")),
+          qPrintable(minMedian(m_toggle.value(QStringLiteral("Button")))));
 }
 
 int main(int argc, char *argv[])
 {
     BenchmarkSupport::runUnderXvfb(argc, argv, "1280x1024x24");
-
     QGuiApplication app(argc, argv);
-    // The style the framework's basic theme is made for, unless one is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+    if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
+        return status;
     }
     BenchChips bench;
     return QTest::qExec(&bench, argc, argv);

@@ -8,13 +8,18 @@
 //
 // createOpenClose: 50 times create a modal OverlayDrawer, open it, wait until
 // it is fully open, close it, wait until it is hidden and destroy it; the
-// reference does the same with a Controls Drawer. Reported: milliseconds per
-// cycle (asynchronous parts included) and, separately, per creation (mean and
-// median). Goal: creation at most 2 times the reference.
+// reference does the same with a Controls Drawer. Creation is timed on both
+// sides until the drawer's first frame with everything it shows in place:
+// what the drawer makes by incubation is driven to the end, then one frame is
+// drawn. Reported: each side's min and median creation and the ratio of the
+// medians, and the whole cycle, which the ~200 ms of open and close animation
+// on both sides dominates (shown, but no cost figure). Run once under Fusion
+// and once under Material.
 //
 // drag: 100 mouse steps dragging the drawer's handle open, each step waiting
 // for the next frame, against the same steps dragging the Controls Drawer by
-// its edge. Reported: mean milliseconds per step. Goal: at most 1.5 times.
+// its edge, after one warm-up drag of each. Reported: the steps' min and
+// median on each side.
 
 #include "benchmarksupport.h"
 
@@ -90,9 +95,8 @@ QObject *create(QQmlComponent &component, QQuickWindow *window)
 }
 
 struct Times {
-    double cycleMs = 0;
-    double createMs = 0;
-    double createMedianMs = 0;
+    BenchmarkSupport::Samples cycles;
+    BenchmarkSupport::Samples creations;
 };
 
 Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source)
@@ -100,20 +104,24 @@ Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
     Times times;
-    QList<double> creations;
     QQmlIncubationController *incubation = engine.incubationController();
-    QElapsedTimer total;
-    total.start();
     for (int i = 0; i < 50; ++i) {
-        QElapsedTimer creation;
-        creation.start();
+        QElapsedTimer cycle;
+        cycle.start();
         std::unique_ptr<QObject> drawer(create(component, window));
-        creations.append(creation.nsecsElapsed() / 1e6);
-        // What the drawer makes asynchronously is made in the frames that
-        // follow, within the cycle.
-        if (!BenchmarkSupport::waitFor([&] { return !incubation || incubation->incubatingObjectCount() == 0; })) {
-            qFatal("incubation did not finish");
+        // What the drawer makes asynchronously is made now, with the queued
+        // calls that start it, and without drawing frames in between.
+        QElapsedTimer deadline;
+        deadline.start();
+        while (incubation && incubation->incubatingObjectCount() > 0) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            incubation->incubateFor(5);
+            if (deadline.elapsed() > 10000) {
+                qFatal("incubation did not finish");
+            }
         }
+        waitForFrame(window);
+        times.creations.add(cycle.nsecsElapsed() / 1e6);
         QMetaObject::invokeMethod(drawer.get(), "open");
         if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the drawer did not open");
@@ -122,18 +130,13 @@ Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray
         if (!BenchmarkSupport::waitFor([&] { return !drawer->property("visible").toBool(); })) {
             qFatal("the drawer did not close");
         }
+        times.cycles.add(cycle.nsecsElapsed() / 1e6);
     }
-    times.cycleMs = total.nsecsElapsed() / 1e6 / 50;
-    for (const double ms : creations) {
-        times.createMs += ms;
-    }
-    times.createMs /= 50;
-    times.createMedianMs = BenchmarkSupport::median(creations);
     return times;
 }
 
-// Mean milliseconds per drag step, each step followed by its frame.
-double drag(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source, bool byHandle)
+// Milliseconds of each drag step, each step followed by its frame.
+BenchmarkSupport::Samples drag(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source, bool byHandle)
 {
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
@@ -145,27 +148,27 @@ double drag(QQmlEngine &engine, QQuickWindow *window, const QByteArray &source, 
         start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
     }
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-    QElapsedTimer timer;
-    timer.start();
+    BenchmarkSupport::Samples steps;
     for (int step = 1; step <= 100; ++step) {
+        QElapsedTimer timer;
+        timer.start();
         QTest::mouseMove(window, start + QPoint(step * 2, 0));
         waitForFrame(window);
+        steps.add(timer.nsecsElapsed() / 1e6);
     }
-    const double perStep = timer.nsecsElapsed() / 1e6 / 100;
     const double position = drawer->property("position").toReal();
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(200, 0));
     if (position < 0.3) {
         qWarning("the drag moved the drawer only to %.2f", position);
     }
     BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; });
-    return perStep;
+    return steps;
 }
 
-void report(const char *what, double drawer, double reference, double goal)
+void report(const char *what, const BenchmarkSupport::Samples &drawer, const BenchmarkSupport::Samples &reference)
 {
-    const double ratio = drawer / reference;
-    qInfo("%s: OverlayDrawer %.3f ms, Controls Drawer %.3f ms, ratio %.2f (goal <= %.1f: %s)", what, drawer, reference, ratio,
-          goal, ratio <= goal ? "met" : "missed");
+    qInfo("%s:\n  OverlayDrawer: %s\n  Controls Drawer: %s\n  ratio of medians %.2f", what, qPrintable(BenchmarkSupport::minMedian(drawer)),
+          qPrintable(BenchmarkSupport::minMedian(reference)), BenchmarkSupport::ratio(drawer, reference));
 }
 }
 
@@ -193,17 +196,17 @@ private Q_SLOTS:
         ::createOpenClose(*m_engine, m_window.get(), ReferenceSource);
         const Times drawer = ::createOpenClose(*m_engine, m_window.get(), DrawerSource);
         const Times reference = ::createOpenClose(*m_engine, m_window.get(), ReferenceSource);
-        report("create, open and close (per cycle)", drawer.cycleMs, reference.cycleMs, 2.0);
-        report("creation (mean)", drawer.createMs, reference.createMs, 2.0);
-        report("creation (median)", drawer.createMedianMs, reference.createMedianMs, 2.0);
+        report("creation to the first full frame", drawer.creations, reference.creations);
+        report("create, open and close (animations included; no cost figure)", drawer.cycles, reference.cycles);
     }
 
     void dragSteps()
     {
         drag(*m_engine, m_window.get(), DrawerSource, true);
-        const double drawer = drag(*m_engine, m_window.get(), DrawerSource, true);
-        const double reference = drag(*m_engine, m_window.get(), ReferenceSource, false);
-        report("drag step with its frame", drawer, reference, 1.5);
+        drag(*m_engine, m_window.get(), ReferenceSource, false);
+        const BenchmarkSupport::Samples drawer = drag(*m_engine, m_window.get(), DrawerSource, true);
+        const BenchmarkSupport::Samples reference = drag(*m_engine, m_window.get(), ReferenceSource, false);
+        report("drag step with its frame", drawer, reference);
     }
 
     void cleanupTestCase()
@@ -227,6 +230,9 @@ int main(int argc, char *argv[])
     BenchmarkSupport::runUnderXvfb(argc, argv, "1280x1024x24");
 
     QGuiApplication app(argc, argv);
+    if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
+        return status;
+    }
     BenchDrawers bench;
     return QTest::qExec(&bench, argc, argv);
 }

@@ -342,6 +342,9 @@ int main(int argc, char *argv[])
 {
     BenchmarkSupport::runUnderXvfb(argc, argv, "1280x1024x24");
     QGuiApplication app(argc, argv);
+    if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
+        return status;
+    }
     BenchGlobalDrawer bench;
     return QTest::qExec(&bench, argc, argv);
 }

@@ -1,21 +1,24 @@
-// Cost of the page headers and the actions menu against plain Qt Quick Controls.
+// Cost of the page headers and the actions menu against plain Qt Quick
+// Controls, each side doing the same work to the same end state.
 //
 // pushes: 50 pages with 5 actions each pushed on the page row of a desktop
-// ApplicationWindow in the ToolBar style, until every page's header shows its
-// tool buttons (they are made by incubation over the next frames), against 50
-// Controls Pages with a ToolBar header of 5 ToolButtons pushed on a StackView,
-// each laid out. Goal: at most 3 times the reference.
+// ApplicationWindow in the ToolBar style, against 50 Controls Pages with a
+// ToolBar header of 5 ToolButtons pushed on a StackView. Both end with every
+// page's header showing all its buttons and one frame drawn: the framework's
+// tool bars make their buttons by incubation, which is driven here to the end
+// without drawing frames in between (an application's window would draw
+// while it waits), and the StackView makes them as it pushes.
 //
 // menu: opening a 50-action ActionsMenu 20 times, each open done once its list
-// is laid out, then closing it, against a Controls Menu of 50 MenuItems.
-// Transitions are off in both. Goal: at most 2 times the reference.
+// is laid out, then closing it, against a Controls Menu of 50 MenuItems:
+// "script part" times open and layout, "to the frame" also draws one frame of
+// the open menu. Transitions are off in both. A third menu shows the floor
+// set by an ActionsMenu having no entries while closed: a Controls Menu that
+// makes its 50 MenuItems each time it opens and destroys them when it closes.
 //
-// Two more figures show what bounds those ratios: the part of the pushes spent
-// before the headers' buttons start incubating, and a Controls Menu that, like
-// ActionsMenu, makes its 50 MenuItems each time it opens and destroys them
-// when it closes (an ActionsMenu has no entries while closed).
-//
-// Each figure is the median of 5 runs, after a warm-up run.
+// Each side is warmed up by one run; each figure is the min and median of
+// 5 runs, with the ratio of the medians. Run once under Fusion and once under
+// Material.
 #include "settings.h"
 
 #include "benchmarksupport.h"
@@ -26,6 +29,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -173,8 +177,8 @@ ApplicationWindow {
 }
 )";
 
-using BenchmarkSupport::median;
 using BenchmarkSupport::create;
+using BenchmarkSupport::Samples;
 
 void setDesktop(QQmlEngine &engine)
 {
@@ -203,9 +207,19 @@ bool showsButtons(QQuickItem *item)
     return false;
 }
 
-// Milliseconds for 50 pushes and until every header is laid out; synchronous
-// gets the part until the last push returned.
-double timePushes(QQmlComponent &component, bool shell, double *synchronous = nullptr)
+// One frame of window drawn and presented.
+void renderFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+}
+
+// Milliseconds for 50 pushes until every header shows its buttons and a frame
+// is drawn.
+double timePushes(QQmlComponent &component, bool shell)
 {
     std::unique_ptr<QObject> object(create(component));
     auto window = qobject_cast<QQuickWindow *>(object.get());
@@ -229,25 +243,26 @@ double timePushes(QQmlComponent &component, bool shell, double *synchronous = nu
         headers.append(header);
         QQuickWindowPrivate::get(window)->polishItems();
     }
-    if (synchronous) {
-        *synchronous = timer.nsecsElapsed() / 1e6;
-    }
     if (shell) {
-        // The buttons are incubated over the next frames. The events are
-        // handled as an application's loop handles them, idle only until the
-        // next one is due (QTest::qWaitFor would sleep 10 ms between rounds,
-        // holding back the incubation), and a header is looked at until it
-        // first shows its buttons.
+        // The buttons are incubated after the pushes: their incubation, the
+        // queued calls that start it and the layout are run to the end here,
+        // drawing nothing until every header shows its buttons.
+        QQmlIncubationController *incubation = window->incubationController();
         QList<QQuickItem *> pending = headers;
         QDeadlineTimer deadline(10000);
         while (!pending.isEmpty() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            incubation->incubateFor(5);
+            QQuickWindowPrivate::get(window)->polishItems();
             pending.erase(std::remove_if(pending.begin(), pending.end(), showsButtons), pending.end());
         }
         if (!pending.isEmpty()) {
             qFatal("some header shows no buttons");
         }
+    } else if (!std::all_of(headers.cbegin(), headers.cend(), showsButtons)) {
+        qFatal("some reference header shows no buttons");
     }
+    renderFrame(window);
     const double elapsed = timer.nsecsElapsed() / 1e6;
     QMetaObject::invokeMethod(window, "clear");
     component.engine()->setIncubationController(nullptr);
@@ -256,32 +271,30 @@ double timePushes(QQmlComponent &component, bool shell, double *synchronous = nu
     return elapsed;
 }
 
-double medianPushes(QQmlEngine &engine, const QByteArray &source, bool shell, double *synchronous = nullptr)
+Samples samplePushes(QQmlEngine &engine, const QByteArray &source, bool shell)
 {
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
     timePushes(component, shell);
-    QList<double> times;
-    QList<double> synchronousTimes;
+    Samples times;
     for (int i = 0; i < 5; ++i) {
-        double part = 0.0;
-        times.append(timePushes(component, shell, &part));
-        synchronousTimes.append(part);
+        times.add(timePushes(component, shell));
     }
-    if (synchronous) {
-        *synchronous = median(synchronousTimes);
-    }
-    return median(times);
+    return times;
 }
 
-// Milliseconds for 20 opens of menu, each until its list is laid out.
-double timeOpens(QQuickWindow *window, QObject *menu)
+// Milliseconds for 20 opens of menu, each until its list is laid out (and,
+// toFrame, one frame of it drawn), and its close.
+double timeOpens(QQuickWindow *window, QObject *menu, bool toFrame)
 {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 20; ++i) {
         QMetaObject::invokeMethod(menu, "open");
         QQuickWindowPrivate::get(window)->polishItems();
+        if (toFrame) {
+            renderFrame(window);
+        }
         if (menu->property("count").toInt() != 50) {
             qFatal("the menu holds %d entries", menu->property("count").toInt());
         }
@@ -291,33 +304,31 @@ double timeOpens(QQuickWindow *window, QObject *menu)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double medianOpens(QQuickWindow *window, QObject *menu)
+Samples sampleOpens(QQuickWindow *window, QObject *menu, bool toFrame)
 {
-    timeOpens(window, menu);
-    QList<double> times;
+    timeOpens(window, menu, toFrame);
+    Samples times;
     for (int i = 0; i < 5; ++i) {
-        times.append(timeOpens(window, menu));
+        times.add(timeOpens(window, menu, toFrame));
     }
-    return median(times);
+    return times;
 }
 
-void report(const char *name, double measured, double reference, double goal)
+// A framework figure against its Controls counterpart.
+void report(const char *name, const Samples &measured, const char *against, const Samples &reference)
 {
-    const double ratio = measured / reference;
-    std::printf("%-8s %9.2f ms  reference %9.2f ms  ratio %5.2f  goal <= %.1f  %s\n", name, measured, reference, ratio, goal,
-                ratio <= goal ? "met" : "MISSED");
-}
-
-// A figure without a goal, against what it is compared with.
-void note(const char *name, double measured, const char *against, double reference)
-{
-    std::printf("  %-30s %9.2f ms  %s %9.2f ms  ratio %5.2f\n", name, measured, against, reference, measured / reference);
+    std::printf("%s:\n  framework: %s\n  %s: %s\n  ratio of medians %.2f\n", name, qPrintable(BenchmarkSupport::minMedian(measured)), against,
+                qPrintable(BenchmarkSupport::minMedian(reference)), BenchmarkSupport::ratio(measured, reference));
+    std::fflush(stdout);
 }
 }
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
+        return status;
+    }
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
 
@@ -329,11 +340,9 @@ int main(int argc, char *argv[])
     }
     setDesktop(engine);
 
-    double shellSynchronous = 0.0;
-    const double shell = medianPushes(engine, ShellSource, true, &shellSynchronous);
-    const double reference = medianPushes(engine, ReferenceSource, false);
-    report("pushes", shell, reference, 3.0);
-    note("pushes until the last returned", shellSynchronous, "reference", reference);
+    const Samples shell = samplePushes(engine, ShellSource, true);
+    const Samples reference = samplePushes(engine, ReferenceSource, false);
+    report("50 pushes, every button made and a frame drawn", shell, "StackView of Controls Pages", reference);
 
     QQmlComponent menuComponent(&engine);
     menuComponent.setData(MenuSource, QUrl(QStringLiteral("qrc:/menu.qml")));
@@ -349,11 +358,14 @@ int main(int argc, char *argv[])
     if (!actionsMenu || !plainMenu || !perOpenMenu) {
         qFatal("menus missing");
     }
-    const double actionsMenuTime = medianOpens(window, actionsMenu);
-    const double plainMenuTime = medianOpens(window, plainMenu);
-    const double perOpenMenuTime = medianOpens(window, perOpenMenu);
-    report("menu", actionsMenuTime, plainMenuTime, 2.0);
-    note("menu, items made per open", actionsMenuTime, "Menu making its items per open", perOpenMenuTime);
+    for (bool toFrame : {false, true}) {
+        const Samples actionsMenuTimes = sampleOpens(window, actionsMenu, toFrame);
+        const Samples plainMenuTimes = sampleOpens(window, plainMenu, toFrame);
+        const Samples perOpenMenuTimes = sampleOpens(window, perOpenMenu, toFrame);
+        const char *what = toFrame ? "20 menu openings, to the frame" : "20 menu openings, script part";
+        report(what, actionsMenuTimes, "Menu of 50 MenuItems", plainMenuTimes);
+        report(what, actionsMenuTimes, "Menu making its MenuItems per open", perOpenMenuTimes);
+    }
     engine.setIncubationController(nullptr);
     return 0;
 }

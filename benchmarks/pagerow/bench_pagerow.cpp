@@ -1,213 +1,351 @@
-// Cost of pushing pages into a PageRow against a Controls StackView pushing
-// without transitions, and of one push into a deep row against a shallow one.
+// Navigation cost: pages pushed on the page row of a desktop ApplicationWindow
+// against Controls Pages pushed on a StackView, each side showing the same: a
+// page with a title and a label, under a tool bar holding the title and three
+// tool buttons for three actions (the framework's header in the ToolBar
+// style; the Controls Page's ToolBar header), in a window on screen.
 //
-// Each measurement builds its pages from components and ends with the window's
-// polish pass, so the column view's deferred layout counts as well. Times are
-// medians over several rounds; the goals are printed beside the ratios.
+// pushes: each side pushes 1,000 pages one by one; each push is timed until
+// its header shows all its buttons and a frame is drawn (the framework's
+// buttons are made by incubation, driven here to the end without drawing
+// frames in between; the StackView makes them as it pushes). Reported per
+// side: the time of the first 10, 100 and 1,000 pushes, t(1000)/t(100)
+// (10 is linear), the last 10 pushes against the first 10, and the median push
+// around depths 10, 100 and 1,000 with the ratio of the framework's to the
+// StackView's. One series of 20 pushes warms each side up.
+//
+// memory: the growth of the resident set per page over 50 pushes, with the
+// same pages on both sides, after one warm-up series.
+//
+// Run once under Fusion and once under Material.
+
+#include "benchmarksupport.h"
+
+#include <settings.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <private/qquickwindow_p.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
+#include <unistd.h>
 
 namespace
 {
-const char *const s_scene = R"(
+const QByteArray FrameworkSource = R"(
 import QtQuick
 import QtQuick.Controls as QQC2
-import org.halvex.torvane as T
+import org.halvex.torvane
 
-Item {
-    width: 800
-    height: 600
+ApplicationWindow {
+    id: window
+    width: 1000
+    height: 700
+    visible: true
+    pageStack.globalToolBar.style: ApplicationHeaderStyle.ToolBar
 
-    property Component rowComponent: T.PageRow {
-        width: 800
-        height: 600
+    Component {
+        id: actionComponent
+        Action { icon.name: "document-save" }
     }
-    // The column view alone, for how much of a row's push is its column view's.
-    property Component columnsComponent: T.ColumnView {
-        width: 800
-        height: 600
-    }
-    property Component stackComponent: QQC2.StackView {
-        width: 800
-        height: 600
-    }
-    property Component controlsPage: QQC2.Page {}
-    property Component framework: T.Page {
-        globalToolBarStyle: T.ApplicationHeaderStyle.None
-    }
-
-    function pushRow(row, page, count) {
-        for (let i = 0; i < count; ++i) {
-            row.push(page);
+    Component {
+        id: pageComponent
+        Page {
+            id: page
+            QQC2.Label { text: page.title }
         }
     }
-    function pushColumns(view, page, count) {
-        for (let i = 0; i < count; ++i) {
-            view.addItem(page.createObject(null));
+
+    // Pushes a page with three actions; answers its header.
+    function pushPage(index) {
+        const page = pageStack.push(pageComponent, { title: "Page " + index });
+        const actions = [];
+        for (let i = 0; i < 3; ++i) {
+            actions.push(actionComponent.createObject(page, { text: "Action " + i }));
         }
+        // Qt 6.4 makes a one-entry list of an array given as an initial
+        // property, so the actions are assigned once the page exists.
+        page.actions = actions;
+        return page.globalToolBarItem;
     }
-    function pushStack(stack, page, count) {
-        for (let i = 0; i < count; ++i) {
-            stack.push(page, {}, QQC2.StackView.Immediate);
-        }
+    function clear() {
+        pageStack.clear();
     }
 }
 )";
 
-constexpr int s_rounds = 9;
+const QByteArray ReferenceSource = R"(
+import QtQuick
+import QtQuick.Controls
 
-class Scene
+ApplicationWindow {
+    id: window
+    width: 1000
+    height: 700
+    visible: true
+
+    Component {
+        id: pageComponent
+        Page {
+            id: page
+            property alias bar: bar
+            header: ToolBar {
+                id: bar
+                Row {
+                    Label { text: page.title }
+                    Repeater {
+                        model: 3
+                        ToolButton { text: "Action " + index; icon.name: "document-save" }
+                    }
+                }
+            }
+            Label { text: page.title }
+        }
+    }
+    StackView {
+        id: stack
+        anchors.fill: parent
+        pushEnter: null
+        pushExit: null
+        popEnter: null
+        popExit: null
+    }
+
+    function pushPage(index) {
+        return stack.push(pageComponent, { title: "Page " + index }, StackView.Immediate).bar;
+    }
+    function clear() {
+        stack.clear();
+    }
+}
+)";
+
+using BenchmarkSupport::Samples;
+
+// Whether a header shows its buttons: some item below it is a visible tool
+// button of an action.
+bool showsButtons(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->inherits("QQuickToolButton") && child->isVisible() && child->width() > 0
+            && child->property("text").toString().startsWith(QLatin1String("Action"))) {
+            return true;
+        }
+        if (showsButtons(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / 1024.0 : 0;
+}
+
+class Side
 {
 public:
-    Scene()
+    Side(QQmlEngine &engine, const QByteArray &source, bool framework)
+        : m_engine(engine)
+        , m_framework(framework)
     {
-        m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-        m_window.resize(800, 600);
-        QQmlComponent component(&m_engine);
-        component.setData(s_scene, QUrl(QStringLiteral("qrc:/bench_pagerow.qml")));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_root) {
-            qFatal("%s", qPrintable(component.errorString()));
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl(QStringLiteral("qrc:/bench_pagerow.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(BenchmarkSupport::create(component)));
+        if (!m_window || !QTest::qWaitForWindowExposed(m_window.get())) {
+            qFatal("the window is not shown");
         }
-        m_root->setParentItem(m_window.contentItem());
+        // The tool bars make their buttons by incubation, which the window
+        // drives, as it does for an application's engine.
+        engine.setIncubationController(m_window->incubationController());
     }
 
-    // A new row or stack view in the window.
-    QQuickItem *make(const char *component)
+    ~Side()
     {
-        auto factory = m_root->property(component).value<QQmlComponent *>();
-        auto item = qobject_cast<QQuickItem *>(factory->create(qmlContext(m_root.get())));
-        item->setParentItem(m_root.get());
-        polish();
-        return item;
+        clear();
+        m_engine.setIncubationController(nullptr);
     }
 
-    QVariant component(const char *name) const
+    // Milliseconds of one push until its header shows its buttons and a frame is drawn.
+    double push(int index)
     {
-        return m_root->property(name);
+        QElapsedTimer timer;
+        timer.start();
+        QVariant result;
+        QMetaObject::invokeMethod(m_window.get(), "pushPage", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, index));
+        auto header = result.value<QQuickItem *>();
+        if (!header) {
+            qFatal("no header for page %d", index);
+        }
+        QQuickWindowPrivate *window = QQuickWindowPrivate::get(m_window.get());
+        window->polishItems();
+        QElapsedTimer deadline;
+        deadline.start();
+        while (!showsButtons(header)) {
+            if (!m_framework || deadline.elapsed() > 10000) {
+                qFatal("page %d shows no buttons", index);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            m_window->incubationController()->incubateFor(5);
+            window->polishItems();
+        }
+        renderFrame();
+        return timer.nsecsElapsed() / 1e6;
     }
 
-    void push(const char *function, QQuickItem *target, const char *page, int count)
+    void clear()
     {
-        QMetaObject::invokeMethod(m_root.get(), function, Q_ARG(QVariant, QVariant::fromValue<QObject *>(target)),
-                                  Q_ARG(QVariant, component(page)), Q_ARG(QVariant, count));
-    }
-
-    void polish()
-    {
-        QQuickWindowPrivate::get(&m_window)->polishItems();
-    }
-
-    void drop(QQuickItem *item)
-    {
-        delete item;
+        QMetaObject::invokeMethod(m_window.get(), "clear");
+        m_engine.collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        renderFrame();
     }
 
 private:
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    void renderFrame()
+    {
+        QEventLoop loop;
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        m_window->update();
+        loop.exec();
+    }
+
+    QQmlEngine &m_engine;
+    bool m_framework;
+    std::unique_ptr<QQuickWindow> m_window;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+struct Series {
+    QList<double> pushes;
 
-// Median time in milliseconds of count pushes of page into a fresh target.
-double timePushes(Scene &scene, const char *target, const char *function, const char *page, int count)
-{
-    std::vector<double> times;
-    for (int round = 0; round < s_rounds; ++round) {
-        QQuickItem *item = scene.make(target);
-        QElapsedTimer timer;
-        timer.start();
-        scene.push(function, item, page, count);
-        scene.polish();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        scene.drop(item);
+    double first(int count) const
+    {
+        double total = 0;
+        for (int i = 0; i < count; ++i) {
+            total += pushes.at(i);
+        }
+        return total;
     }
-    return median(times);
-}
-
-// Median time in milliseconds of one push onto a row already depth pages deep.
-double timeOnePushAt(Scene &scene, int depth)
-{
-    std::vector<double> times;
-    for (int round = 0; round < s_rounds; ++round) {
-        QQuickItem *row = scene.make("rowComponent");
-        scene.push("pushRow", row, "controlsPage", depth);
-        scene.polish();
-        QElapsedTimer timer;
-        timer.start();
-        scene.push("pushRow", row, "controlsPage", 1);
-        scene.polish();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        scene.drop(row);
+    double last(int count) const
+    {
+        return first(pushes.size()) - first(pushes.size() - count);
     }
-    return median(times);
-}
+    // The pushes from depth - 5 to depth + 4 (the last ten at the end).
+    Samples around(int depth) const
+    {
+        Samples samples;
+        const int from = std::min(int(pushes.size()) - 10, std::max(0, depth - 5));
+        for (int i = from; i < from + 10; ++i) {
+            samples.add(pushes.at(i));
+        }
+        return samples;
+    }
+};
 
-void note(const char *what, double measured, double reference)
+Series pushSeries(QQmlEngine &engine, const QByteArray &source, bool framework, int count)
 {
-    qInfo("%-58s %8.3f ms against %8.3f ms: %5.2fx", what, measured, reference, measured / reference);
+    Side side(engine, source, framework);
+    Series series;
+    for (int i = 0; i < count; ++i) {
+        series.pushes.append(side.push(i));
+    }
+    return series;
 }
 
-void report(const char *what, double measured, double reference, double goal)
+void setDesktop(QQmlEngine &engine)
 {
-    const double ratio = measured / reference;
-    qInfo("%-58s %8.3f ms against %8.3f ms: %5.2fx (goal <= %.1fx%s)", what, measured, reference, ratio, goal,
-          ratio <= goal ? "" : ", NOT MET");
+    {
+        // Importing the module makes the Settings singleton known.
+        QQmlComponent warmup(&engine);
+        warmup.setData("import org.halvex.torvane\nimport QtQml\nQtObject {}", QUrl(QStringLiteral("qrc:/warmup.qml")));
+        std::unique_ptr<QObject> object(BenchmarkSupport::create(warmup));
+    }
+    const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
+    auto settings = id < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(id);
+    if (!settings) {
+        qFatal("no Settings singleton");
+    }
+    settings->setIsMobile(false);
 }
 }
 
-class bench_PageRow : public QObject
+class BenchPageRow : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+        setDesktop(m_engine);
+    }
+
     void pushes()
     {
-        Scene scene;
-        // One warm-up of each, so compilation and caches count in none.
-        timePushes(scene, "rowComponent", "pushRow", "controlsPage", 10);
-        timePushes(scene, "rowComponent", "pushRow", "framework", 10);
-        timePushes(scene, "stackComponent", "pushStack", "controlsPage", 10);
-
-        const double stack = timePushes(scene, "stackComponent", "pushStack", "controlsPage", 100);
-        const double row = timePushes(scene, "rowComponent", "pushRow", "controlsPage", 100);
-        const double framework = timePushes(scene, "rowComponent", "pushRow", "framework", 100);
-        report("100 Controls pages: PageRow against StackView", row, stack, 2);
-        report("100 framework pages (style None): PageRow against StackView", framework, stack, 3);
-        const double columns = timePushes(scene, "columnsComponent", "pushColumns", "controlsPage", 100);
-        const double frameworkStack = timePushes(scene, "stackComponent", "pushStack", "framework", 100);
-        note("(100 Controls pages appended to a bare ColumnView)", columns, stack);
-        note("(100 framework pages pushed on the StackView)", frameworkStack, stack);
+        pushSeries(m_engine, FrameworkSource, true, 20);
+        pushSeries(m_engine, ReferenceSource, false, 20);
+        const Series framework = pushSeries(m_engine, FrameworkSource, true, 1000);
+        const Series reference = pushSeries(m_engine, ReferenceSource, false, 1000);
+        for (const auto &[name, series] : {std::pair{"page row", &framework}, std::pair{"StackView", &reference}}) {
+            qInfo("%s: first 10 pushes %.1f ms, first 100 %.1f ms, all 1,000 %.1f ms; t(1000)/t(100) = %.1f (linear: 10); "
+                  "last 10 against first 10: %.2fx",
+                  name, series->first(10), series->first(100), series->first(1000), series->first(1000) / series->first(100),
+                  series->last(10) / series->first(10));
+        }
+        for (int depth : {10, 100, 1000}) {
+            const Samples f = framework.around(depth);
+            const Samples r = reference.around(depth);
+            qInfo("a push at depth %d:\n  page row: %s\n  StackView: %s\n  ratio of medians %.2f", depth,
+                  qPrintable(BenchmarkSupport::minMedian(f)), qPrintable(BenchmarkSupport::minMedian(r)), BenchmarkSupport::ratio(f, r));
+        }
     }
 
-    void depth()
+    void memory()
     {
-        Scene scene;
-        timeOnePushAt(scene, 10);
-        const double shallow = timeOnePushAt(scene, 10);
-        const double deep = timeOnePushAt(scene, 500);
-        report("one push at depth 500 against one at depth 10", deep, shallow, 2);
+        Samples perPage[2];
+        for (int round = 0; round < 4; ++round) {
+            for (int side = 0; side < 2; ++side) {
+                Side scene(m_engine, side == 0 ? FrameworkSource : ReferenceSource, side == 0);
+                for (int i = 0; i < 50; ++i) {
+                    scene.push(i);
+                }
+                scene.clear();
+                const double before = residentKiB();
+                for (int i = 0; i < 50; ++i) {
+                    scene.push(i);
+                }
+                m_engine.collectGarbage();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // The first round warms the allocator up.
+                if (round > 0) {
+                    perPage[side].add((residentKiB() - before) / 50);
+                }
+            }
+        }
+        qInfo("resident set growth per pushed page:\n  page row: %s\n  StackView: %s\n  ratio of medians %.2f",
+              qPrintable(BenchmarkSupport::minMedian(perPage[0], "KiB")), qPrintable(BenchmarkSupport::minMedian(perPage[1], "KiB")),
+              BenchmarkSupport::ratio(perPage[0], perPage[1]));
     }
+
+private:
+    QQmlEngine m_engine;
 };
 
-QTEST_MAIN(bench_PageRow)
+TORVANE_COMPONENT_BENCHMARK_MAIN_XVFB(BenchPageRow, "1280x1024x24")
 #include "bench_pagerow.moc"

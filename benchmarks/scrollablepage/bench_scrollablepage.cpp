@@ -1,3 +1,19 @@
+// Two framework scenes beside their Qt Quick Controls counterparts, each side
+// doing the same work to the same end state:
+//  - touch scrolling: a phone window with a 1,000-row list and a header, the
+//    framework's a ScrollablePage whose header hides while the list is
+//    scrolled by touch, the reference a ListView under a ToolBar; 100 touch
+//    moves up the list, each followed by a frame;
+//  - form sweep: 100 labelled text fields, a FormLayout against a two-column
+//    GridLayout, built and drawn, then narrowed from 1,200 to 300 px with a
+//    frame every 10 px.
+// Each sample starts from a new engine and window. Both sides are warmed up
+// with one unmeasured sample, then sampled in turn; each side's min and
+// median and the ratio of the medians are printed. Run once under Fusion and
+// once under Material.
+
+#include "benchmarksupport.h"
+
 #include <settings.h>
 
 #include <QElapsedTimer>
@@ -9,6 +25,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using Torvane::Platform::Settings;
@@ -148,7 +165,7 @@ private:
     }
 
     // Milliseconds for TouchMoves touch moves down the list, each with a frame.
-    qint64 scroll(const QByteArray &source, bool framework)
+    double scroll(const QByteArray &source, bool framework)
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
@@ -181,27 +198,25 @@ private:
         QTest::touchEvent(window, m_touch).press(0, start, window);
         QPoint at = start;
         for (int i = 0; i < TouchMoves; ++i) {
-            // Flickable derives the drag from the event times: let them differ.
-            QTest::qWait(1);
             // Upwards: the list scrolls down and the header hides.
             at.ry() -= 6;
             QTest::touchEvent(window, m_touch).move(0, at, window);
             window->grabWindow();
         }
         QTest::touchEvent(window, m_touch).release(0, at, window);
-        const qint64 elapsed = timer.elapsed();
-        qInfo("  %s: contentY %.0f after the moves", framework ? "framework" : "reference",
-              list->property("contentY").toReal());
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        if (list->property("contentY").toReal() < 100) {
+            qWarning("%s: the list did not scroll", framework ? "framework" : "reference");
+            return -1;
+        }
         return elapsed;
     }
 
     // Milliseconds to build the form and sweep its width from 1,200 to 300 px.
-    qint64 sweep(const QByteArray &source)
+    double sweep(const QByteArray &source)
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-        std::unique_ptr<QObject> warm = create(engine, source); // compile the types once
-        warm.reset();
 
         QQuickWindow window;
         window.resize(1200, 800);
@@ -222,28 +237,42 @@ private:
             item->setWidth(width);
             window.grabWindow();
         }
-        return timer.elapsed();
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    // One unmeasured run of each side, then samples of the two in turn.
+    static void compare(const char *what, const std::function<double(bool framework)> &run)
+    {
+        using BenchmarkSupport::Samples;
+        QVERIFY(run(false) > 0 && run(true) > 0);
+        Samples reference;
+        Samples framework;
+        for (int sample = 0; sample < 7; ++sample) {
+            const double r = run(false);
+            const double f = run(true);
+            QVERIFY(r > 0 && f > 0);
+            reference.add(r);
+            framework.add(f);
+        }
+        qInfo("%s:\n  framework: %s\n  reference: %s\n  ratio of medians %.2f", what, qPrintable(BenchmarkSupport::minMedian(framework)),
+              qPrintable(BenchmarkSupport::minMedian(reference)), BenchmarkSupport::ratio(framework, reference));
     }
 
 private Q_SLOTS:
     void touchScrolling()
     {
-        const qint64 reference = scroll(ReferenceWindow, false);
-        const qint64 framework = scroll(FrameworkWindow, true);
-        QVERIFY(reference > 0 && framework > 0);
-        qInfo("touch scrolling, %d moves with a frame each: framework %lld ms, reference %lld ms, ratio %.2f (goal <= 2)",
-              TouchMoves, framework, reference, double(framework) / double(reference));
+        compare("touch scrolling, 100 moves with a frame each", [this](bool framework) {
+            return scroll(framework ? FrameworkWindow : ReferenceWindow, framework);
+        });
     }
 
     void formSweep()
     {
-        const qint64 reference = sweep(ReferenceForm);
-        const qint64 framework = sweep(FrameworkForm);
-        QVERIFY(reference > 0 && framework > 0);
-        qInfo("100-field form built and swept 1200 -> 300 px: framework %lld ms, reference %lld ms, ratio %.2f (goal <= 3)",
-              framework, reference, double(framework) / double(reference));
+        compare("100-field form built and swept 1200 -> 300 px", [this](bool framework) {
+            return sweep(framework ? FrameworkForm : ReferenceForm);
+        });
     }
 };
 
-QTEST_MAIN(BenchScrollablePage)
+TORVANE_COMPONENT_BENCHMARK_MAIN(BenchScrollablePage)
 #include "bench_scrollablepage.moc"

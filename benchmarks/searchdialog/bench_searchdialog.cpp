@@ -2,15 +2,22 @@
 // application filters on each change of the text, beside a Qt Quick Controls
 // Dialog holding a TextField and a ListView on the same model and filter.
 //
-// The filter keeps the rows whose label contains the text, by moving rows in
-// and out of a DelegateModel group that the list shows. Each keystroke is a
-// real key click on the window; the time runs from the click to the next frame
-// the window presents. keystrokes() prints the median and the worst time of
-// each scene and the ratio of the medians. Run it under Xvfb
-// (QT_QPA_PLATFORM=xcb) for the figures reported.
+// The filter is a QSortFilterProxyModel keeping the rows that contain the
+// text, shared by both sides: its native filtering costs well under a
+// millisecond, so the figures measure the dialogs and their lists, not the
+// filter. Each keystroke is a real key click on the window; the time runs from
+// the click to the next frame the window presents. One round of keystrokes
+// warms each scene up; the next ten count. keystrokes() prints each scene's
+// min, median and worst time and the ratio of the medians. Renders under Xvfb,
+// once under Fusion and once under Material.
+
+#include "benchmarksupport.h"
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -20,32 +27,14 @@
 
 namespace
 {
+// The rows (the proxy "filtered") come from the context; the delegate is the same on both sides.
 const QByteArray sharedParts = R"(
-    ListModel {
-        id: rows
-        Component.onCompleted: {
-            for (let i = 0; i < 10000; ++i) {
-                append({ label: "Row " + i });
-            }
-        }
-    }
-
-    DelegateModel {
-        id: filtered
-        model: rows
-        groups: DelegateModelGroup { id: shown; name: "shown"; includeByDefault: true }
-        filterOnGroup: "shown"
-        delegate: ItemDelegate {
-            required property string label
+    Component {
+        id: row
+        ItemDelegate {
+            required property string display
             width: ListView.view ? ListView.view.width : 0
-            text: label
-        }
-        function filterBy(text) {
-            const all = filtered.items;
-            for (let i = 0; i < all.count; ++i) {
-                const entry = all.get(i);
-                entry.inShown = text.length === 0 || entry.model.label.indexOf(text) >= 0;
-            }
+            text: display
         }
     }
 )";
@@ -59,8 +48,9 @@ QByteArray sceneSource(bool searchDialog)
         id: dialog
         objectName: "dialog"
         model: filtered
+        delegate: row
         emptyText: "Nothing"
-        onTextChanged: filtered.filterBy(text)
+        onTextChanged: filtered.setFilterFixedString(text)
     }
 )";
     } else {
@@ -79,33 +69,40 @@ QByteArray sceneSource(bool searchDialog)
             TextField {
                 id: field
                 Layout.fillWidth: true
-                onTextChanged: filtered.filterBy(text)
+                onTextChanged: filtered.setFilterFixedString(text)
             }
             ListView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
                 model: filtered
+                delegate: row
             }
         }
     }
 )";
     }
-    return "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport QtQml.Models\n"
+    return "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
            "import org.halvex.torvane\nimport org.halvex.torvane.dialogs as Dialogs\n"
            "Window {\n    width: 1000\n    height: 800\n    visible: true\n"
         + sharedParts + (searchDialog ? dialog.replace("SearchDialog {", "Dialogs.SearchDialog {") : dialog) + "}\n";
 }
 
-struct Figures {
-    double median = 0;
-    double worst = 0;
-};
+using BenchmarkSupport::Samples;
 
-Figures measure(bool searchDialog)
+Samples measure(bool searchDialog)
 {
+    QStringList labels;
+    for (int i = 0; i < 10000; ++i) {
+        labels.append(QStringLiteral("Row %1").arg(i));
+    }
+    QStringListModel rows(labels);
+    QSortFilterProxyModel filtered;
+    filtered.setSourceModel(&rows);
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+    engine.rootContext()->setContextProperty(QStringLiteral("filtered"), &filtered);
     engine.loadData(sceneSource(searchDialog), QUrl(QStringLiteral("qrc:/bench.qml")));
     if (engine.rootObjects().isEmpty()) {
         qFatal("the scene did not load");
@@ -116,7 +113,7 @@ Figures measure(bool searchDialog)
     }
     QObject *dialog = window->findChild<QObject *>(QStringLiteral("dialog"));
     QMetaObject::invokeMethod(dialog, "open");
-    if (!QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 5000)) {
+    if (!BenchmarkSupport::waitFor([dialog] { return dialog->property("opened").toBool(); }, 5000)) {
         qFatal("the dialog did not open");
     }
 
@@ -129,21 +126,25 @@ Figures measure(bool searchDialog)
     // Type "1", "12", "123", "1234" and back, ten times: filters of many and of few rows.
     const QList<int> keys = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,
                              Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
-    QList<double> times;
-    for (int round = 0; round < 10; ++round) {
+    Samples times;
+    for (int round = 0; round < 11; ++round) {
         for (int key : keys) {
             QTest::qWait(20);
             swappedAt = -1;
             const qint64 start = clock.nsecsElapsed();
             QTest::keyClick(window, Qt::Key(key));
-            if (!QTest::qWaitFor([&] { return swappedAt.load() >= 0; }, 5000)) {
+            if (!BenchmarkSupport::waitFor([&] { return swappedAt.load() >= 0; }, 5000)) {
                 qFatal("no frame after a key");
             }
-            times.append((swappedAt.load() - start) / 1e6);
+            if (round > 0) {
+                times.add((swappedAt.load() - start) / 1e6);
+            }
         }
     }
-    std::sort(times.begin(), times.end());
-    return {times.at(times.size() / 2), times.last()};
+    if (filtered.rowCount() != rows.rowCount()) {
+        qFatal("the filter did not end empty");
+    }
+    return times;
 }
 }
 
@@ -154,15 +155,17 @@ class BenchSearchDialog : public QObject
 private Q_SLOTS:
     void keystrokes()
     {
-        const Figures search = measure(true);
-        const Figures plain = measure(false);
-        qInfo("keystroke to next frame, 10,000 rows: SearchDialog median %.2f ms, worst %.2f ms; "
-              "Controls Dialog median %.2f ms, worst %.2f ms",
-              search.median, search.worst, plain.median, plain.worst);
-        qInfo("SearchDialog / Controls Dialog (median): %.2f", search.median / plain.median);
+        const Samples search = measure(true);
+        const Samples plain = measure(false);
+        const auto worst = [](const Samples &samples) {
+            return *std::max_element(samples.values.cbegin(), samples.values.cend());
+        };
+        qInfo("keystroke to next frame, 10,000 rows:\n  SearchDialog: %s, worst %.2f ms\n  Controls Dialog: %s, worst %.2f ms",
+              qPrintable(BenchmarkSupport::minMedian(search)), worst(search), qPrintable(BenchmarkSupport::minMedian(plain)), worst(plain));
+        qInfo("SearchDialog / Controls Dialog (medians): %.2f", BenchmarkSupport::ratio(search, plain));
     }
 };
 
-QTEST_MAIN(BenchSearchDialog)
+TORVANE_COMPONENT_BENCHMARK_MAIN_XVFB(BenchSearchDialog, "1280x1024x24")
 
 #include "bench_searchdialog.moc"

@@ -1,13 +1,17 @@
-// What the benchmarks share: medians, component creation, rendering one
-// frame, re-running under Xvfb, and the 1,000-row ListView scene used to
-// compare delegates.
+// What the benchmarks share: samples with their minimum and median, component
+// creation, a window scene that renders one frame at a time, re-running under
+// Xvfb and once per Qt Quick Controls style, and the 1,000-row ListView scene
+// used to compare delegates.
 #pragma once
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QList>
 #include <QMap>
+#include <QProcess>
+#include <QQuickStyle>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -28,6 +33,69 @@ inline double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+// The samples of one side of a comparison.
+struct Samples {
+    QList<double> values;
+
+    void add(double value)
+    {
+        values.append(value);
+    }
+    double min() const
+    {
+        return values.isEmpty() ? 0.0 : *std::min_element(values.cbegin(), values.cend());
+    }
+    double median() const
+    {
+        return BenchmarkSupport::median(values);
+    }
+};
+
+// "min A, median B" of samples, in unit.
+inline QString minMedian(const Samples &samples, const char *unit = "ms")
+{
+    return QStringLiteral("min %1 %3, median %2 %3").arg(samples.min(), 0, 'f', 3).arg(samples.median(), 0, 'f', 3).arg(QLatin1String(unit));
+}
+
+// The ratio of the medians of a to b, 0 without samples of b.
+inline double ratio(const Samples &a, const Samples &b)
+{
+    return b.median() > 0 ? a.median() / b.median() : 0.0;
+}
+
+// A component benchmark runs once per shipped Qt Quick Controls style, since
+// a Controls counterpart's cost depends on its style: without a style chosen
+// (QT_QUICK_CONTROLS_STYLE), it runs itself again for Fusion and for
+// Material, one after the other, and returns the exit status for main() to
+// return; with one chosen it sets that style and returns -1, to go on.
+inline int runInEachStyle(int argc, char *argv[])
+{
+    const QString chosen = qEnvironmentVariable("QT_QUICK_CONTROLS_STYLE");
+    if (!chosen.isEmpty()) {
+        QQuickStyle::setStyle(chosen);
+        return -1;
+    }
+    int status = 0;
+    for (const char *style : {"Fusion", "Material"}) {
+        qputenv("QT_QUICK_CONTROLS_STYLE", style);
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i) {
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        }
+        std::fprintf(stdout, "== style %s\n", style);
+        std::fflush(stdout);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QString::fromLocal8Bit(argv[0]), arguments);
+        run.waitForFinished(-1);
+        if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+            status = 1;
+        }
+    }
+    qunsetenv("QT_QUICK_CONTROLS_STYLE");
+    return status;
 }
 
 // A benchmark cannot go on without its scene, so a broken component stops it.
@@ -84,25 +152,16 @@ inline void runUnderXvfb(int argc, char *argv[], const char *screen)
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
-// A window showing one delegate kind at a time: batches of delegates created
-// and destroyed, and a 1,000-row ListView flicked from its first row to its
-// last. The medians are kept per kind for the closing report.
-class ListViewBench
+// A window with one scene at a time, loaded from QML under the framework's
+// imports, and frames rendered one at a time.
+class Scene
 {
 public:
-    static constexpr int rowCount = 1000;
-    static constexpr int batchSize = 100;
-    static constexpr int batches = 10;
-
-    QMap<QString, double> creation;
-    QMap<QString, double> frames;
-    QMap<QString, double> flickTotal;
-
-    void init()
+    void init(int width, int height)
     {
         m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
         m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 600);
+        m_window->resize(width, height);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -112,6 +171,12 @@ public:
         m_root.reset();
     }
 
+    QQuickItem *root() const
+    {
+        return m_root.get();
+    }
+
+    // qml is one object's text, with QtQuick, Controls and the framework imported.
     QQuickItem *load(const QByteArray &qml)
     {
         QQmlComponent component(&m_engine);
@@ -135,77 +200,129 @@ public:
         loop.exec();
     }
 
-    // Batches of delegates created, laid out and drawn once, then destroyed;
-    // the median batch counts.
-    void measureCreation(const QByteArray &kind, const QByteArray &delegate)
-    {
-        QQuickItem *column = load("Column { Repeater { id: repeater; objectName: \"repeater\"; model: 0; delegate: " + delegate + " } }");
-        QVERIFY(column);
-        QObject *repeater = column->findChild<QObject *>(QStringLiteral("repeater"));
-        QVERIFY(repeater);
-        renderFrame();
-
-        // One batch first, so that loading the types and the icon is not counted.
-        repeater->setProperty("model", batchSize);
-        renderFrame();
-        repeater->setProperty("model", 0);
-        renderFrame();
-
-        QList<double> samples;
-        QBENCHMARK_ONCE {
-            for (int batch = 0; batch < batches; ++batch) {
-                QElapsedTimer timer;
-                timer.start();
-                repeater->setProperty("model", batchSize);
-                renderFrame();
-                samples.append(timer.nsecsElapsed() / 1e6);
-                repeater->setProperty("model", 0);
-                renderFrame();
-            }
-        }
-        QCOMPARE(column->childItems().size(), 1);
-        creation.insert(QString::fromLatin1(kind), median(samples) / batchSize);
-    }
-
-    // The view scrolled from the first row to the last, one step per frame,
-    // each step as far as a quick flick moves it (a third of the view).
-    void measureFlick(const QByteArray &kind, const QByteArray &delegate)
-    {
-        QQuickItem *view = load("ListView { width: 400; height: 600; model: " + QByteArray::number(rowCount) + "; delegate: " + delegate + " }");
-        QVERIFY(view);
-        renderFrame();
-        const qreal rowHeight = view->property("contentHeight").toReal() / rowCount;
-        QVERIFY(rowHeight > 0);
-
-        QList<double> samples;
-        double total = 0;
-        QBENCHMARK_ONCE {
-            QElapsedTimer whole;
-            whole.start();
-            view->setProperty("contentY", 0);
-            renderFrame();
-            // contentHeight of a ListView is an estimate; go until the end is reached.
-            for (int step = 0; step < 10 * rowCount && !view->property("atYEnd").toBool(); ++step) {
-                QElapsedTimer timer;
-                timer.start();
-                view->setProperty("contentY", view->property("contentY").toReal() + 200);
-                if (view->property("contentY").toReal() > view->property("contentHeight").toReal() - view->height()) {
-                    view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
-                }
-                renderFrame();
-                samples.append(timer.nsecsElapsed() / 1e6);
-            }
-            total = whole.nsecsElapsed() / 1e6;
-        }
-        QVERIFY(view->property("atYEnd").toBool());
-        frames.insert(QString::fromLatin1(kind), median(samples));
-        flickTotal.insert(QString::fromLatin1(kind), total);
-        qInfo("%s: %lld frames, row height %.0f", kind.constData(), qint64(samples.size()), rowHeight);
-    }
-
 private:
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QQuickItem> m_root;
 };
+
+// A window showing one delegate kind at a time: batches of delegates created
+// and destroyed, and a 1,000-row ListView flicked from its first row to its
+// last. The samples are kept per kind for the closing report.
+class ListViewBench
+{
+public:
+    static constexpr int rowCount = 1000;
+    static constexpr int batchSize = 100;
+    static constexpr int batches = 10;
+
+    // Per delegate, per flick frame, per whole flick.
+    QMap<QString, Samples> creation;
+    QMap<QString, Samples> frames;
+    QMap<QString, Samples> flickTotal;
+
+    void init()
+    {
+        m_scene.init(400, 600);
+    }
+
+    void clear()
+    {
+        m_scene.clear();
+    }
+
+    // Batches of delegates created, laid out and drawn once, then destroyed,
+    // after one batch that loads the types and the icon.
+    void measureCreation(const QByteArray &kind, const QByteArray &delegate)
+    {
+        QQuickItem *column = m_scene.load("Column { Repeater { id: repeater; objectName: \"repeater\"; model: 0; delegate: " + delegate + " } }");
+        QVERIFY(column);
+        QObject *repeater = column->findChild<QObject *>(QStringLiteral("repeater"));
+        QVERIFY(repeater);
+        m_scene.renderFrame();
+        repeater->setProperty("model", batchSize);
+        m_scene.renderFrame();
+        repeater->setProperty("model", 0);
+        m_scene.renderFrame();
+
+        Samples &samples = creation[QString::fromLatin1(kind)];
+        QBENCHMARK_ONCE {
+            for (int batch = 0; batch < batches; ++batch) {
+                QElapsedTimer timer;
+                timer.start();
+                repeater->setProperty("model", batchSize);
+                m_scene.renderFrame();
+                samples.add(timer.nsecsElapsed() / 1e6 / batchSize);
+                repeater->setProperty("model", 0);
+                m_scene.renderFrame();
+            }
+        }
+        QCOMPARE(column->childItems().size(), 1);
+    }
+
+    // The view scrolled from the first row to the last, one step per frame,
+    // each step as far as a quick flick moves it (a third of the view); one
+    // flick first, so that the delegates' types are loaded, then three.
+    void measureFlick(const QByteArray &kind, const QByteArray &delegate)
+    {
+        QQuickItem *view = m_scene.load("ListView { width: 400; height: 600; model: " + QByteArray::number(rowCount) + "; delegate: " + delegate + " }");
+        QVERIFY(view);
+        m_scene.renderFrame();
+        const qreal rowHeight = view->property("contentHeight").toReal() / rowCount;
+        QVERIFY(rowHeight > 0);
+
+        Samples &perFrame = frames[QString::fromLatin1(kind)];
+        Samples &whole = flickTotal[QString::fromLatin1(kind)];
+        QBENCHMARK_ONCE {
+            for (int flick = 0; flick < 4; ++flick) {
+                Samples steps;
+                QElapsedTimer total;
+                view->setProperty("contentY", 0);
+                m_scene.renderFrame();
+                total.start();
+                // contentHeight of a ListView is an estimate; go until the end is reached.
+                for (int step = 0; step < 10 * rowCount && !view->property("atYEnd").toBool(); ++step) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    view->setProperty("contentY", view->property("contentY").toReal() + 200);
+                    if (view->property("contentY").toReal() > view->property("contentHeight").toReal() - view->height()) {
+                        view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+                    }
+                    m_scene.renderFrame();
+                    steps.add(timer.nsecsElapsed() / 1e6);
+                }
+                QVERIFY(view->property("atYEnd").toBool());
+                if (flick > 0) {
+                    perFrame.values += steps.values;
+                    whole.add(total.nsecsElapsed() / 1e6);
+                }
+            }
+        }
+        qInfo("%s: %lld frames a flick, row height %.0f", kind.constData(), qint64(perFrame.values.size() / 3), rowHeight);
+    }
+
+private:
+    Scene m_scene;
+};
+
 }
+
+// main() of a component benchmark: a QtTest object run once per Qt Quick
+// Controls style (runInEachStyle), on the platform it is started on, or
+// under Xvfb with the given screen.
+#define TORVANE_COMPONENT_BENCHMARK_MAIN(TestObject) TORVANE_COMPONENT_BENCHMARK_MAIN_ON(TestObject, nullptr)
+#define TORVANE_COMPONENT_BENCHMARK_MAIN_XVFB(TestObject, screen) TORVANE_COMPONENT_BENCHMARK_MAIN_ON(TestObject, screen)
+#define TORVANE_COMPONENT_BENCHMARK_MAIN_ON(TestObject, screen)                                                                             \
+    int main(int argc, char *argv[])                                                                                                       \
+    {                                                                                                                                      \
+        if (const char *xvfbScreen = screen) {                                                                                             \
+            BenchmarkSupport::runUnderXvfb(argc, argv, xvfbScreen);                                                                        \
+        }                                                                                                                                  \
+        QGuiApplication app(argc, argv);                                                                                                   \
+        if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {                                                \
+            return status;                                                                                                                 \
+        }                                                                                                                                  \
+        TestObject bench;                                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                                         \
+        return QTest::qExec(&bench, argc, argv);                                                                                           \
+    }

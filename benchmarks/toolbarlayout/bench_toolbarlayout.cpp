@@ -1,3 +1,5 @@
+#include "benchmarksupport.h"
+
 #include "toolbarlayout.h"
 
 #include <QElapsedTimer>
@@ -241,6 +243,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BenchToolBarLayout)
+TORVANE_COMPONENT_BENCHMARK_MAIN(BenchToolBarLayout)
 
 #include "bench_toolbarlayout.moc"
