@@ -63,11 +63,75 @@ function(torvane_add_qmldir target)
     string(REPLACE "." "_" uri_name "${arg_URI}")
     get_filename_component(qmldir_source "${arg_QMLDIR}" ABSOLUTE)
     set(qmldir_build "${TORVANE_QML_DIR}/${uri_path}/qmldir")
-    configure_file("${qmldir_source}" "${qmldir_build}" COPYONLY)
+    get_filename_component(qmldir_dir "${qmldir_source}" DIRECTORY)
+    if(EXISTS "${qmldir_dir}/publictypes.cmake")
+        _torvane_public_types(${target} "${qmldir_dir}/publictypes.cmake" TORVANE_PUBLIC_TYPES)
+        file(READ "${qmldir_source}" qmldir_text)
+        if(NOT qmldir_text MATCHES "@TORVANE_PUBLIC_TYPES@")
+            message(FATAL_ERROR "${qmldir_source} has no @TORVANE_PUBLIC_TYPES@ line for the types of ${qmldir_dir}/publictypes.cmake")
+        endif()
+        configure_file("${qmldir_source}" "${qmldir_build}" @ONLY)
+    else()
+        configure_file("${qmldir_source}" "${qmldir_build}" COPYONLY)
+    endif()
     set_source_files_properties("${qmldir_build}" PROPERTIES QT_RESOURCE_ALIAS qmldir)
     qt_add_resources(${target} "${uri_name}_qmldir"
         PREFIX "/qt/qml/${uri_path}"
         FILES "${qmldir_build}")
+endfunction()
+
+# The public QML types of a module whose engine plugin registers them itself,
+# read from <list file>: the entries of TORVANE_PUBLIC_TYPES, each
+# "<name> <major>.<minor> <file>". Sets <out> to their qmldir lines and writes
+# <target lowercase>publictypes_p.h, the same list as a table for the plugin
+# and the tests, into <target>'s build interface.
+#
+#   _torvane_public_types(<target> <list file> <out>)
+function(_torvane_public_types target list_file out)
+    unset(TORVANE_PUBLIC_TYPES)
+    include("${list_file}")
+    if(NOT TORVANE_PUBLIC_TYPES)
+        message(FATAL_ERROR "${list_file} sets no TORVANE_PUBLIC_TYPES")
+    endif()
+    set(lines)
+    set(entries)
+    set(names)
+    foreach(entry IN LISTS TORVANE_PUBLIC_TYPES)
+        if(NOT entry MATCHES "^([A-Z][A-Za-z0-9_]*) ([0-9]+)\\.([0-9]+) ([A-Za-z0-9_/.-]+\\.qml)$")
+            message(FATAL_ERROR "${list_file}: \"${entry}\" is not \"<Name> <major>.<minor> <file>.qml\"")
+        endif()
+        if(CMAKE_MATCH_1 IN_LIST names)
+            message(FATAL_ERROR "${list_file} lists ${CMAKE_MATCH_1} twice")
+        endif()
+        list(APPEND names "${CMAKE_MATCH_1}")
+        list(APPEND lines "${entry}")
+        list(APPEND entries "    {\"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, \"${CMAKE_MATCH_4}\"},")
+    endforeach()
+    list(JOIN lines "\n" lines)
+    list(JOIN entries "\n" entries)
+    file(RELATIVE_PATH list_name "${PROJECT_SOURCE_DIR}" "${list_file}")
+
+    string(TOLOWER "${target}" header_name)
+    set(header_dir "${CMAKE_CURRENT_BINARY_DIR}/publictypes")
+    file(CONFIGURE OUTPUT "${header_dir}/${header_name}publictypes_p.h" @ONLY CONTENT [=[
+// Written by the build from @list_name@: edit the list there.
+#pragma once
+
+// The module's public QML types in the order its qmldir lists them, each with
+// the version it appeared in and its file beside the qmldir.
+struct PublicType {
+    const char *name;
+    int majorVersion;
+    int minorVersion;
+    const char *fileName;
+};
+
+inline constexpr PublicType publicTypes[] = {
+@entries@
+};
+]=])
+    target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${header_dir}>")
+    set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
 # ---------------------------------------------------------------------------
@@ -90,23 +154,33 @@ if(_torvane_default_qmldir STREQUAL "")
 endif()
 set(TORVANE_INSTALL_QMLDIR "${_torvane_default_qmldir}" CACHE STRING
     "Directory of the QML modules, relative to the install prefix")
-set(TORVANE_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/Torvane")
+# The package's one include directory: headers are named
+# <Torvane/<Library>/<header>.h> below it, never by their bare file name.
+set(TORVANE_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
 set(TORVANE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Torvane")
+# In the build tree, <Torvane/<Library>/<header>.h> forwards to the source.
+set(TORVANE_BUILD_INCLUDEDIR "${PROJECT_BINARY_DIR}/include")
+set(_torvane_header_rewrite_script "${CMAKE_CURRENT_LIST_DIR}/TorvaneInstallHeader.cmake")
 
 # Installed libraries find the others beside them; module plugins find them
 # from their directory under the QML directory.
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
-# Makes <target> part of the package as Torvane::<NAME>: its include path, the
-# library, and its public headers, which are the headers of the directory not
-# named *_p.h. A library whose only public header is its export macro header
-# installs no headers: it is linked for the modules it registers.
+# Makes <target> part of the package as Torvane::<NAME>: the library, and its
+# public headers, which are the headers of the directory not named *_p.h, as
+# <Torvane/<NAME>/<header>.h>. A library whose only public header is its export
+# macro header installs no headers: it is linked for the modules it registers.
+#
+# The sources include each other by bare name, found beside them; the
+# installed copies name each other in full, so that the package needs no
+# include directory of its own per library.
 #
 #   torvane_install_library(<target> NAME <export name>)
 function(torvane_install_library target)
     cmake_parse_arguments(arg "" "NAME" "" ${ARGN})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${arg_NAME})
     add_library(Torvane::${arg_NAME} ALIAS ${target})
+    set_property(GLOBAL APPEND PROPERTY TORVANE_PACKAGE_COMPONENTS ${arg_NAME})
 
     file(GLOB headers RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     list(FILTER headers EXCLUDE REGEX "_p\\.h$")
@@ -115,9 +189,29 @@ function(torvane_install_library target)
 
     target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>")
     if(api_headers)
-        set(include_dir "${TORVANE_INSTALL_INCLUDEDIR}/${arg_NAME}")
-        target_include_directories(${target} INTERFACE "$<INSTALL_INTERFACE:${include_dir}>")
-        install(FILES ${headers} DESTINATION "${include_dir}" COMPONENT Torvane_Development)
+        target_include_directories(${target} PUBLIC
+            "$<BUILD_INTERFACE:${TORVANE_BUILD_INCLUDEDIR}>"
+            "$<INSTALL_INTERFACE:${TORVANE_INSTALL_INCLUDEDIR}>")
+        set(forward_dir "${TORVANE_BUILD_INCLUDEDIR}/Torvane/${arg_NAME}")
+        set(install_dir "${CMAKE_CURRENT_BINARY_DIR}/installed_headers/Torvane/${arg_NAME}")
+        string(REPLACE ";" "," header_names "${headers}")
+        set(installed)
+        foreach(header IN LISTS headers)
+            set(source "${CMAKE_CURRENT_SOURCE_DIR}/${header}")
+            # One file under both names: #pragma once keeps a translation unit
+            # that reaches it both ways from reading it twice.
+            file(CONFIGURE OUTPUT "${forward_dir}/${header}" CONTENT "#include \"${source}\"\n")
+            add_custom_command(OUTPUT "${install_dir}/${header}"
+                COMMAND "${CMAKE_COMMAND}" "-DINPUT=${source}" "-DOUTPUT=${install_dir}/${header}"
+                        "-DLIBRARY=${arg_NAME}" "-DHEADERS=${header_names}" -P "${_torvane_header_rewrite_script}"
+                DEPENDS "${source}" "${_torvane_header_rewrite_script}"
+                COMMENT "Writing the installed copy of Torvane/${arg_NAME}/${header}"
+                VERBATIM)
+            list(APPEND installed "${install_dir}/${header}")
+        endforeach()
+        add_custom_target(${target}_installed_headers ALL DEPENDS ${installed})
+        install(FILES ${installed} DESTINATION "${TORVANE_INSTALL_INCLUDEDIR}/Torvane/${arg_NAME}"
+            COMPONENT Torvane_Development)
     endif()
 
     # Qt's type registration takes a library named <X>Private, or one beside a
@@ -153,6 +247,9 @@ endfunction()
 # The package: the exported targets, TorvaneConfig.cmake with its version file,
 # and the build's QML tree (qmldir, qmltypes and QML files of every module, as
 # the build lays them out; the compiled QML is in the libraries).
+#
+# The package is versioned as the framework (PROJECT_VERSION); its QML modules
+# keep versions of their own (2, and 254 for the delegates and private modules).
 function(torvane_install_package)
     install(DIRECTORY "${TORVANE_QML_DIR}/" DESTINATION "${TORVANE_INSTALL_QMLDIR}"
         COMPONENT Torvane_Runtime
@@ -162,10 +259,14 @@ function(torvane_install_package)
         NAMESPACE Torvane::
         DESTINATION "${TORVANE_INSTALL_CMAKEDIR}"
         COMPONENT Torvane_Development)
+    # What find_package(Torvane COMPONENTS ...) may ask for: one component per
+    # exported library, named as its target.
+    get_property(TORVANE_PACKAGE_COMPONENTS GLOBAL PROPERTY TORVANE_PACKAGE_COMPONENTS)
     configure_package_config_file(
         "${PROJECT_SOURCE_DIR}/cmake/TorvaneConfig.cmake.in"
         "${PROJECT_BINARY_DIR}/TorvaneConfig.cmake"
-        INSTALL_DESTINATION "${TORVANE_INSTALL_CMAKEDIR}")
+        INSTALL_DESTINATION "${TORVANE_INSTALL_CMAKEDIR}"
+        PATH_VARS TORVANE_INSTALL_QMLDIR)
     write_basic_package_version_file(
         "${PROJECT_BINARY_DIR}/TorvaneConfigVersion.cmake"
         VERSION ${PROJECT_VERSION}

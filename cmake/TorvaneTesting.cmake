@@ -8,14 +8,14 @@
 
 find_program(TORVANE_XVFB_RUN xvfb-run)
 
-set(TORVANE_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
-set(TORVANE_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+set(TORVANE_TEST_HOME "${PROJECT_BINARY_DIR}/test-home")
+set(TORVANE_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 # For a test whose leaks start deep inside Qt: Qt is built without frame
 # pointers, so only full stacks reach the Qt function a suppression names. The
 # full unwinder slows every allocation, so it is not the default, and it walks
 # only as deep as those functions lie.
 set(TORVANE_FULL_LEAK_STACKS "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=12")
-set(TORVANE_EXPECT_LEAK_SCRIPT "${CMAKE_SOURCE_DIR}/tests/support/expectleak.cmake")
+set(TORVANE_EXPECT_LEAK_SCRIPT "${PROJECT_SOURCE_DIR}/tests/support/expectleak.cmake")
 
 # The engine plugins of the framework's QML modules. Importing org.halvex.torvane
 # imports the other modules through its qmldir, so whatever imports it at run
@@ -38,7 +38,7 @@ function(_torvane_test_environment out name xvfb)
     # a missing optional include once the path is long, and the system
     # configuration includes the user's fontconfig/fonts.conf and conf.d.
     file(MAKE_DIRECTORY "${home}/config/fontconfig/conf.d")
-    configure_file("${CMAKE_SOURCE_DIR}/tests/support/fonts.conf" "${home}/config/fontconfig/fonts.conf" COPYONLY)
+    configure_file("${PROJECT_SOURCE_DIR}/tests/support/fonts.conf" "${home}/config/fontconfig/fonts.conf" COPYONLY)
     set(env
         "QML_IMPORT_PATH=${TORVANE_QML_DIR}"
         "QML2_IMPORT_PATH=${TORVANE_QML_DIR}"
@@ -105,7 +105,7 @@ function(_torvane_setup_test_executable name)
     # Framework libraries are often linked only for what loading them registers.
     target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
     torvane_set_warnings(${name})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
 endfunction()
 
 function(torvane_add_test name)
@@ -144,7 +144,7 @@ function(torvane_add_qml_test name)
     if(arg_SOURCES)
         qt_add_executable(${name} ${arg_SOURCES})
     else()
-        qt_add_executable(${name} "${CMAKE_SOURCE_DIR}/tests/support/quicktestmain.cpp")
+        qt_add_executable(${name} "${PROJECT_SOURCE_DIR}/tests/support/quicktestmain.cpp")
         target_link_libraries(${name} PRIVATE TorvaneQuickTestSetup)
     endif()
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")

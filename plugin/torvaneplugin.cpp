@@ -3,6 +3,7 @@
 
 #include <assets_p.h>
 #include <styleselector_p.h>
+#include <torvanepublictypes_p.h>
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -12,58 +13,6 @@
 extern void qml_register_types_org_halvex_torvane();
 
 using Torvane::Platform::StyleSelector;
-
-namespace
-{
-struct PublicType {
-    const char *name;
-    int minorVersion;
-};
-
-// The module's public components and the minor version of 2 each appeared in.
-constexpr PublicType publicTypes[] = {
-    {"Action", 0},
-    {"AbstractApplicationHeader", 0},
-    {"AbstractApplicationWindow", 0},
-    {"ApplicationWindow", 0},
-    {"OverlayDrawer", 0},
-    {"ContextDrawer", 0},
-    {"GlobalDrawer", 0},
-    {"Heading", 0},
-    {"PageRow", 0},
-    {"OverlaySheet", 0},
-    {"Page", 0},
-    {"ScrollablePage", 0},
-    {"SwipeListItem", 0},
-    {"AbstractApplicationItem", 1},
-    {"ApplicationItem", 1},
-    {"AbstractCard", 4},
-    {"Card", 4},
-    {"CardsListView", 4},
-    {"CardsLayout", 4},
-    {"InlineMessage", 4},
-    {"ListItemDragHandle", 5},
-    {"ActionToolBar", 5},
-    {"AboutPage", 6},
-    {"LinkButton", 6},
-    {"UrlButton", 6},
-    {"ActionTextField", 7},
-    {"SearchField", 8},
-    {"PasswordField", 8},
-    {"ListSectionHeader", 10},
-    {"PagePoolAction", 11},
-    {"PlaceholderMessage", 12},
-    {"FlexColumn", 14},
-    {"AboutItem", 19},
-    {"NavigationTabBar", 19},
-    {"NavigationTabButton", 19},
-    {"Chip", 19},
-    {"LoadingPlaceholder", 19},
-    {"SelectableLabel", 20},
-    {"InlineViewHeader", 20},
-    {"ContextualHelpButton", 20},
-};
-}
 
 TorvanePlugin::TorvanePlugin(QObject *parent)
     : QQmlExtensionPlugin(parent)
@@ -103,9 +52,9 @@ void TorvanePlugin::registerTypes(const char *uri)
         QIcon::setFallbackSearchPaths(paths);
     }
 
+    // The module's public components, from the list its qmldir is written from.
     for (const PublicType &type : publicTypes) {
-        const QString fileName = QLatin1String(type.name) + QLatin1String(".qml");
-        qmlRegisterType(StyleSelector::componentUrl(fileName), uri, 2, type.minorVersion, type.name);
+        qmlRegisterType(StyleSelector::componentUrl(QLatin1String(type.fileName)), uri, type.majorVersion, type.minorVersion, type.name);
     }
 }
 

@@ -1,10 +1,20 @@
-# Installs a Torvane build into PREFIX, then configures, builds and runs the
-# consumer application in WORK_DIR against that prefix alone.
+# Configures, builds and runs an application outside the tree in WORK_DIR: one
+# built against an installed Torvane (PREFIX), or one that adds the Torvane
+# sources (TORVANE_SOURCE_DIR, handed on to the consumer) as a subproject.
 #
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DWORK_DIR=... -DCONSUMER_SOURCE_DIR=...
-#         -DQML_DIR=<relative> -DLIB_DIR=<relative> [-DGENERATOR=... ...] -P runconsumer.cmake
+#   cmake -DSOURCE_DIR=<consumer> -DWORK_DIR=<dir> [-DPREFIX=<prefix>]
+#         [-DTORVANE_SOURCE_DIR=<dir>] [-DEXPECT_CONFIGURE_ERROR=<regex>]
+#         [-DBUILD=ON] [-DRUN=<executable> -DLIB_DIR=<relative>]
+#         [-DGENERATOR=... -DMAKE_PROGRAM=... -DCXX_COMPILER=...
+#          -DCOMPILER_LAUNCHER=... -DBUILD_TYPE=... -DCXX_FLAGS=... -DLINK_FLAGS=...
+#          -DQt6_DIR=...] -P runconsumer.cmake
+#
+# EXPECT_CONFIGURE_ERROR: the configuration must fail, and its output match.
+# RUN: the executable the build made, run with the QML import path the
+# application's configuration wrote to <build>/qml-import-path (taken from the
+# package), and with the prefix as its argument.
 
-foreach(var BUILD_DIR PREFIX WORK_DIR CONSUMER_SOURCE_DIR QML_DIR LIB_DIR)
+foreach(var SOURCE_DIR WORK_DIR)
     if(NOT ${var})
         message(FATAL_ERROR "runconsumer.cmake needs -D${var}=...")
     endif()
@@ -19,51 +29,58 @@ function(run step)
     set(last_output "${output}" PARENT_SCOPE)
 endfunction()
 
-# A clean prefix each run, so nothing of an earlier install can stand in.
-file(REMOVE_RECURSE "${PREFIX}" "${WORK_DIR}")
-run("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
-
+file(REMOVE_RECURSE "${WORK_DIR}")
 # The sources are copied out of the tree: the consumer reaches nothing of it by
 # relative path.
-file(COPY "${CONSUMER_SOURCE_DIR}/" DESTINATION "${WORK_DIR}/src")
+file(COPY "${SOURCE_DIR}/" DESTINATION "${WORK_DIR}/src")
 
 set(configure_args
     -S "${WORK_DIR}/src" -B "${WORK_DIR}/build"
-    "-DCMAKE_PREFIX_PATH=${PREFIX}"
-    # Only the prefix: neither a package registry nor the build tree.
+    # Neither a package registry nor the build tree: only what is given.
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+if(PREFIX)
+    list(APPEND configure_args "-DCMAKE_PREFIX_PATH=${PREFIX}")
+endif()
 if(GENERATOR)
     list(APPEND configure_args -G "${GENERATOR}")
 endif()
-if(MAKE_PROGRAM)
-    list(APPEND configure_args "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
-endif()
-if(CXX_COMPILER)
-    list(APPEND configure_args "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-endif()
-if(COMPILER_LAUNCHER)
-    list(APPEND configure_args "-DCMAKE_CXX_COMPILER_LAUNCHER=${COMPILER_LAUNCHER}")
-endif()
-if(BUILD_TYPE)
-    list(APPEND configure_args "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}")
-endif()
-if(CXX_FLAGS)
-    list(APPEND configure_args "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
-endif()
-if(LINK_FLAGS)
-    list(APPEND configure_args "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
-endif()
-if(Qt6_DIR)
-    list(APPEND configure_args "-DQt6_DIR=${Qt6_DIR}")
-endif()
-run("configure" "${CMAKE_COMMAND}" ${configure_args})
-run("build" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
+foreach(pair MAKE_PROGRAM=CMAKE_MAKE_PROGRAM CXX_COMPILER=CMAKE_CXX_COMPILER
+             COMPILER_LAUNCHER=CMAKE_CXX_COMPILER_LAUNCHER BUILD_TYPE=CMAKE_BUILD_TYPE
+             CXX_FLAGS=CMAKE_CXX_FLAGS LINK_FLAGS=CMAKE_EXE_LINKER_FLAGS Qt6_DIR=Qt6_DIR
+             TORVANE_SOURCE_DIR=TORVANE_SOURCE_DIR)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 var)
+    list(GET pair 1 cache)
+    if(${var})
+        list(APPEND configure_args "-D${cache}=${${var}}")
+    endif()
+endforeach()
 
-# The framework's libraries and modules are found through the prefix only.
-run("run" "${CMAKE_COMMAND}" -E env
-    --unset=QML2_IMPORT_PATH
-    "QML_IMPORT_PATH=${PREFIX}/${QML_DIR}"
-    "LD_LIBRARY_PATH=${PREFIX}/${LIB_DIR}"
-    "${WORK_DIR}/build/torvane-consumer" "${PREFIX}")
-message("${last_output}")
+if(DEFINED EXPECT_CONFIGURE_ERROR)
+    execute_process(COMMAND "${CMAKE_COMMAND}" ${configure_args}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(result EQUAL 0)
+        message(FATAL_ERROR "configure succeeded, but must fail:\n${output}")
+    endif()
+    if(NOT output MATCHES "${EXPECT_CONFIGURE_ERROR}")
+        message(FATAL_ERROR "configure failed without \"${EXPECT_CONFIGURE_ERROR}\":\n${output}")
+    endif()
+    message(STATUS "configure failed as it must:\n${output}")
+    return()
+endif()
+
+run("configure" "${CMAKE_COMMAND}" ${configure_args})
+if(BUILD OR RUN)
+    run("build" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
+endif()
+if(RUN)
+    file(READ "${WORK_DIR}/build/qml-import-path" qml_import_path)
+    # The framework's libraries and modules are found through the prefix only.
+    run("run" "${CMAKE_COMMAND}" -E env
+        --unset=QML2_IMPORT_PATH
+        "QML_IMPORT_PATH=${qml_import_path}"
+        "LD_LIBRARY_PATH=${PREFIX}/${LIB_DIR}"
+        "${WORK_DIR}/build/${RUN}" "${PREFIX}")
+    message("${last_output}")
+endif()

@@ -1,10 +1,9 @@
 // The main module as applications see it: its module files, its versions and the
 // reasons its native types give when created directly.
 
-#include "publictypes.h"
-
 #include <logcatcher.h>
 #include <qmlfixture.h>
+#include <torvanepublictypes_p.h>
 
 #include <QFile>
 #include <QtTest>
@@ -25,7 +24,11 @@ QStringList publicTypeLines()
 {
     QStringList lines;
     for (const PublicType &type : publicTypes) {
-        lines.append(QStringLiteral("%1 2.%2 %1.qml").arg(QLatin1String(type.name)).arg(type.minorVersion));
+        lines.append(QStringLiteral("%1 %2.%3 %4")
+                         .arg(QLatin1String(type.name))
+                         .arg(type.majorVersion)
+                         .arg(type.minorVersion)
+                         .arg(QLatin1String(type.fileName)));
     }
     return lines;
 }

@@ -8,10 +8,9 @@
 // overrides only in this test (fixtures/components), which say where they come
 // from in their `origin`; the other two have overrides of their own in the module.
 
-#include "publictypes.h"
-
 #include <logcatcher.h>
 #include <qmlfixture.h>
+#include <torvanepublictypes_p.h>
 
 #include <QtTest>
 #include <private/qqmlmetatype_p.h>
@@ -60,12 +59,14 @@ private Q_SLOTS:
     void everyTypeRegistered_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("majorVersion");
         QTest::addColumn<int>("minorVersion");
+        QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("origin");
 
         for (const PublicType &type : publicTypes) {
             const QString name = QLatin1String(type.name);
-            QTest::newRow(type.name) << name << type.minorVersion << expectedOrigin(name);
+            QTest::newRow(type.name) << name << type.majorVersion << type.minorVersion << QString::fromLatin1(type.fileName) << expectedOrigin(name);
         }
     }
 
@@ -74,7 +75,9 @@ private Q_SLOTS:
     void everyTypeRegistered()
     {
         QFETCH(QString, type);
+        QFETCH(int, majorVersion);
         QFETCH(int, minorVersion);
+        QFETCH(QString, fileName);
         QFETCH(QString, origin);
 
         QmlFixture qml;
@@ -82,14 +85,38 @@ private Q_SLOTS:
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
 
         const QString qualified = QStringLiteral("org.halvex.torvane/") + type;
-        const QQmlType registered = QQmlMetaType::qmlType(qualified, QTypeRevision::fromVersion(2, minorVersion));
+        const QQmlType registered = QQmlMetaType::qmlType(qualified, QTypeRevision::fromVersion(majorVersion, minorVersion));
         QVERIFY(registered.isValid());
         QVERIFY(registered.isComposite());
         const QString directory = origin == QLatin1String("plain") ? QString() : QStringLiteral("styles/%1/").arg(origin);
-        QCOMPARE(registered.sourceUrl(), QUrl(QStringLiteral("qrc:/qt/qml/org/halvex/torvane/") + directory + type + QStringLiteral(".qml")));
+        QCOMPARE(registered.sourceUrl(), QUrl(QStringLiteral("qrc:/qt/qml/org/halvex/torvane/") + directory + fileName));
         if (minorVersion > 0) {
-            QVERIFY(!QQmlMetaType::qmlType(qualified, QTypeRevision::fromVersion(2, minorVersion - 1)).isValid());
+            QVERIFY(!QQmlMetaType::qmlType(qualified, QTypeRevision::fromVersion(majorVersion, minorVersion - 1)).isValid());
         }
+    }
+
+    // The plugin registers the listed components and nothing besides: every
+    // composite type of the module, with its version, is one of the list.
+    void registeredTypesAreTheList()
+    {
+        QmlFixture qml;
+        const QString errors = qml.errorsOf("import QtQml\nimport org.halvex.torvane\nQtObject {}\n");
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+        QStringList expected;
+        for (const PublicType &type : publicTypes) {
+            expected.append(QStringLiteral("%1 %2.%3").arg(QLatin1String(type.name)).arg(type.majorVersion).arg(type.minorVersion));
+        }
+        QStringList registered;
+        const QList<QQmlType> types = QQmlMetaType::qmlTypes();
+        for (const QQmlType &type : types) {
+            if (type.module() == QLatin1String("org.halvex.torvane") && type.isComposite()) {
+                registered.append(QStringLiteral("%1 %2.%3").arg(type.elementName()).arg(type.version().majorVersion()).arg(type.version().minorVersion()));
+            }
+        }
+        expected.sort();
+        registered.sort();
+        QCOMPARE(registered, expected);
     }
 
     // An object of a registered type comes from the file registered for it.

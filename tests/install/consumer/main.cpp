@@ -1,10 +1,15 @@
 // Shows a Page in an ApplicationWindow offscreen, from an installed Torvane, and
-// checks a rendered frame. Exits 0 when the page's background is on screen and
-// every framework library in the process came from the given prefix.
+// checks a rendered frame. Exits 0 when the native API reaches the objects the
+// QML made, the page's background is on screen and every framework library in
+// the process came from the given prefix.
 //
 //   torvane-consumer <prefix>
 
-#include <platformtheme.h>
+#include <Torvane/Layouts/columnview.h>
+#include <Torvane/Layouts/columnviewattached.h>
+#include <Torvane/Platform/platformtheme.h>
+#include <Torvane/Platform/settings.h>
+#include <Torvane/Primitives/icon.h>
 
 #include <QColor>
 #include <QFile>
@@ -12,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -82,6 +88,24 @@ int main(int argc, char *argv[])
     if (!theme || theme->backgroundColor() != pageColor) {
         std::fprintf(stderr, "the page's theme does not carry its background colour\n");
         return 5;
+    }
+    // The page row's columns, the page's icon and the settings singleton, each
+    // through the header of its library.
+    const ColumnViewAttached *column = ColumnView::attachedFor(page, false);
+    if (!column || !column->view() || column->view()->count() != 1) {
+        std::fprintf(stderr, "the page is not the one column of a column view\n");
+        return 8;
+    }
+    const auto icon = page->findChild<Icon *>(QStringLiteral("consumerIcon"));
+    if (!icon || icon->source().toString() != page->property("iconName").toString()) {
+        std::fprintf(stderr, "no icon of the page with its source\n");
+        return 9;
+    }
+    const int settingsType = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
+    const auto settings = engine.singletonInstance<Torvane::Platform::Settings *>(settingsType);
+    if (!settings || settings->isMobile() != page->property("mobile").toBool()) {
+        std::fprintf(stderr, "the settings singleton does not answer as in QML\n");
+        return 10;
     }
 
     // The page lays itself out and scrolls into place over a few frames: look
