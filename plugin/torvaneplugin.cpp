@@ -1,11 +1,11 @@
 #include "torvaneplugin.h"
+#include "iconthemesetup.h"
 #include "languagechangeeventfilter.h"
 
 #include <assets_p.h>
 #include <styleselector_p.h>
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QQmlEngine>
 #include <QResource>
 
@@ -94,14 +94,7 @@ void TorvanePlugin::registerTypes(const char *uri)
     StyleSelector::setBaseUrl(baseUrl());
     QT_WARNING_POP
 
-    if (QIcon::themeName().isEmpty() && !qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP")) {
-        QIcon::setThemeSearchPaths({Assets::path(QStringLiteral("assets:/qml/org/halvex/torvane")), QStringLiteral(":/icons")});
-        QIcon::setThemeName(QStringLiteral("dunmist-internal"));
-    } else {
-        QStringList paths = QIcon::fallbackSearchPaths();
-        paths.append(StyleSelector::resolveFilePath(QStringLiteral("icons")));
-        QIcon::setFallbackSearchPaths(paths);
-    }
+    IconThemeSetup::install();
 
     for (const PublicType &type : publicTypes) {
         const QString fileName = QLatin1String(type.name) + QLatin1String(".qml");
