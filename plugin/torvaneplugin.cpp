@@ -1,4 +1,5 @@
 #include "torvaneplugin.h"
+#include "iconthemesetup.h"
 #include "languagechangeeventfilter.h"
 
 #include <assets_p.h>
@@ -6,7 +7,6 @@
 #include <torvanepublictypes_p.h>
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QQmlEngine>
 #include <QResource>
 
@@ -43,14 +43,7 @@ void TorvanePlugin::registerTypes(const char *uri)
     StyleSelector::setBaseUrl(baseUrl());
     QT_WARNING_POP
 
-    if (QIcon::themeName().isEmpty() && !qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP")) {
-        QIcon::setThemeSearchPaths({Assets::path(QStringLiteral("assets:/qml/org/halvex/torvane")), QStringLiteral(":/icons")});
-        QIcon::setThemeName(QStringLiteral("dunmist-internal"));
-    } else {
-        QStringList paths = QIcon::fallbackSearchPaths();
-        paths.append(StyleSelector::resolveFilePath(QStringLiteral("icons")));
-        QIcon::setFallbackSearchPaths(paths);
-    }
+    IconThemeSetup::install();
 
     // The module's public components, from the list its qmldir is written from.
     for (const PublicType &type : publicTypes) {

@@ -38,15 +38,20 @@ private Q_SLOTS:
     void iconTheme()
     {
         const QString moduleIcons = QStringLiteral(":/qt/qml/org/halvex/torvane/icons");
+        // The framework's own theme lies in the module's icons directory, last of all.
+        const QString ownIcons = moduleIcons + QStringLiteral("/torvane/scalable");
         if (s_scenario == QLatin1String("internal")) {
             QCOMPARE(QIcon::themeName(), QStringLiteral("dunmist-internal"));
-            QCOMPARE(QIcon::themeSearchPaths(), (QStringList{Assets::path(QStringLiteral("assets:/qml/org/halvex/torvane")), QStringLiteral(":/icons")}));
-            QCOMPARE(QIcon::fallbackSearchPaths(), m_fallbackBefore);
+            QCOMPARE(QIcon::themeSearchPaths(),
+                     (QStringList{Assets::path(QStringLiteral("assets:/qml/org/halvex/torvane")), QStringLiteral(":/icons"), moduleIcons}));
+            QCOMPARE(QIcon::fallbackSearchPaths(), (m_fallbackBefore + QStringList{ownIcons}));
         } else {
-            QCOMPARE(QIcon::themeName(), m_themeBefore);
-            QCOMPARE(QIcon::themeSearchPaths(), m_searchBefore);
-            QCOMPARE(QIcon::fallbackSearchPaths(), m_fallbackBefore + QStringList{moduleIcons});
+            // Without any theme name nothing would be searched: the framework's own is taken.
+            QCOMPARE(QIcon::themeName(), m_themeBefore.isEmpty() ? QStringLiteral("torvane") : m_themeBefore);
+            QCOMPARE(QIcon::themeSearchPaths(), (m_searchBefore + QStringList{moduleIcons}));
+            QCOMPARE(QIcon::fallbackSearchPaths(), (m_fallbackBefore + QStringList{moduleIcons, ownIcons}));
         }
+        QCOMPARE(QIcon::fallbackThemeName(), QStringLiteral("torvane"));
         if (s_scenario == QLatin1String("application")) {
             QCOMPARE(QIcon::themeName(), QStringLiteral("application-theme"));
         }
