@@ -17,8 +17,8 @@
 // makes its 50 MenuItems each time it opens and destroys them when it closes.
 //
 // Each side is warmed up by one run; each figure is the min and median of
-// 5 runs, with the ratio of the medians. Run once under Fusion and once under
-// Material.
+// 5 runs, with the ratio of the medians. Renders with OpenGL under Xvfb
+// (Mesa), once under Fusion and once under Material.
 #include "settings.h"
 
 #include "benchmarksupport.h"
@@ -325,6 +325,8 @@ void report(const char *name, const Samples &measured, const char *against, cons
 
 int main(int argc, char *argv[])
 {
+    // Frames come from OpenGL on an X server.
+    BenchmarkSupport::runUnderXvfb(argc, argv, "1280x1024x24");
     QGuiApplication app(argc, argv);
     if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
         return status;

@@ -7,7 +7,8 @@
 // pushes: each side pushes 1,000 pages one by one; each push is timed until
 // its header shows all its buttons and a frame is drawn (the framework's
 // buttons are made by incubation, driven here to the end without drawing
-// frames in between; the StackView makes them as it pushes). Reported per
+// frames in between; the StackView makes them as it pushes). Neither side
+// animates: the StackView has no transitions, the row no scroll duration. Reported per
 // side: the time of the first 10, 100 and 1,000 pushes, t(1000)/t(100)
 // (10 is linear), the last 10 pushes against the first 10, and the median push
 // around depths 10, 100 and 1,000 with the ratio of the framework's to the
@@ -51,6 +52,9 @@ ApplicationWindow {
     height: 700
     visible: true
     pageStack.globalToolBar.style: ApplicationHeaderStyle.ToolBar
+    // The row moves to a pushed page at once, as the StackView pushes
+    // without transitions.
+    Component.onCompleted: pageStack.columnView.scrollDuration = 0
 
     Component {
         id: actionComponent
