@@ -14,8 +14,10 @@
 // around depths 10, 100 and 1,000 with the ratio of the framework's to the
 // StackView's. One series of 20 pushes warms each side up.
 //
-// memory: the growth of the resident set per page over 50 pushes, with the
-// same pages on both sides, after one warm-up series.
+// memory: the growth per page over 50 pushes of the heap in use (malloc'd
+// bytes, which freed memory being reused does not hide) and of the resident
+// set, with the same pages on both sides, each in a new window that already
+// holds five pages; garbage is collected before each reading.
 //
 // Run once under Fusion and once under Material.
 
@@ -36,6 +38,7 @@
 
 #include <private/qquickwindow_p.h>
 
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -159,6 +162,12 @@ double residentKiB()
     }
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / 1024.0 : 0;
+}
+
+double heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1024.0;
 }
 
 class Side
@@ -322,29 +331,38 @@ private Q_SLOTS:
 
     void memory()
     {
-        Samples perPage[2];
-        for (int round = 0; round < 4; ++round) {
+        Samples heap[2];
+        Samples resident[2];
+        const auto settle = [this] {
+            m_engine.collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        for (int round = 0; round < 5; ++round) {
             for (int side = 0; side < 2; ++side) {
                 Side scene(m_engine, side == 0 ? FrameworkSource : ReferenceSource, side == 0);
-                for (int i = 0; i < 50; ++i) {
+                for (int i = 0; i < 5; ++i) {
                     scene.push(i);
                 }
-                scene.clear();
-                const double before = residentKiB();
-                for (int i = 0; i < 50; ++i) {
+                settle();
+                const double heapBefore = heapKiB();
+                const double residentBefore = residentKiB();
+                for (int i = 5; i < 55; ++i) {
                     scene.push(i);
                 }
-                m_engine.collectGarbage();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                settle();
                 // The first round warms the allocator up.
                 if (round > 0) {
-                    perPage[side].add((residentKiB() - before) / 50);
+                    heap[side].add((heapKiB() - heapBefore) / 50);
+                    resident[side].add((residentKiB() - residentBefore) / 50);
                 }
             }
         }
-        qInfo("resident set growth per pushed page:\n  page row: %s\n  StackView: %s\n  ratio of medians %.2f",
-              qPrintable(BenchmarkSupport::minMedian(perPage[0], "KiB")), qPrintable(BenchmarkSupport::minMedian(perPage[1], "KiB")),
-              BenchmarkSupport::ratio(perPage[0], perPage[1]));
+        qInfo("growth per pushed page, heap in use:\n  page row: %s\n  StackView: %s\n  ratio of medians %.2f",
+              qPrintable(BenchmarkSupport::minMedian(heap[0], "KiB")), qPrintable(BenchmarkSupport::minMedian(heap[1], "KiB")),
+              BenchmarkSupport::ratio(heap[0], heap[1]));
+        qInfo("growth per pushed page, resident set:\n  page row: %s\n  StackView: %s\n  ratio of medians %.2f",
+              qPrintable(BenchmarkSupport::minMedian(resident[0], "KiB")), qPrintable(BenchmarkSupport::minMedian(resident[1], "KiB")),
+              BenchmarkSupport::ratio(resident[0], resident[1]));
     }
 
 private:
