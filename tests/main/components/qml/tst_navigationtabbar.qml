@@ -270,6 +270,39 @@ TestCase {
         }
     }
 
+    function test_mnemonicSelectsTab_data() {
+        return [
+            { tag: "marked letters", texts: ["&Zebra", "&Yak"] },
+            { tag: "letters of the registry", texts: ["Zebra", "Yak"] },
+        ];
+    }
+
+    // One Alt+letter press selects the tab once, with or without "&" in the
+    // action's text.
+    function test_mnemonicSelectsTab(data) {
+        const actions = [];
+        for (const text of data.texts) {
+            actions.push(createTemporaryObject(actionComponent, testCase, { text: text }));
+        }
+        const bar = createBar(actions, { width: 600 });
+        const tab = buttons(bar)[1];
+        tryVerify(() => tab.MnemonicData.sequence.toString() !== "", 1000, "a letter is assigned");
+        compare(tab.MnemonicData.sequence.toString(), "Alt+Y");
+        keyClick(Qt.Key_Y, Qt.AltModifier);
+        tryCompare(bar, "currentIndex", 1);
+        compare(actions[1].handled, 1);
+        compare(actions[1].checked, true);
+        compare(tab.checked, true);
+        compare(actions[0].handled, 0);
+        // The other tab's letter moves the selection.
+        const other = buttons(bar)[0].MnemonicData.sequence.toString();
+        verify(other !== "" && other !== "Alt+Y", other);
+        keyClick(other.slice(-1).toLowerCase(), Qt.AltModifier);
+        tryCompare(bar, "currentIndex", 0);
+        compare(actions[0].handled, 1);
+        compare(actions[1].checked, false);
+    }
+
     function test_position_data() {
         return [
             { tag: "window footer", component: windowComponent, expected: QQC2.ToolBar.Footer },
