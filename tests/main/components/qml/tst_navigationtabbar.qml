@@ -327,4 +327,47 @@ TestCase {
             root.visible = false;
         }
     }
+
+    Component {
+        id: holderComponent
+        Item {
+            property alias bar: bar
+            height: 100
+            NavigationTabBar {
+                id: bar
+                width: parent.width
+            }
+        }
+    }
+
+    // Unbounded, undefined and negative sizes, from the parent or on the bar:
+    // finite paddings and widths, no loop.
+    function test_badSizes_data() {
+        const rows = [];
+        for (const value of [Infinity, -Infinity, NaN, -50]) {
+            rows.push({ tag: "parent width " + value, property: "", value: value, parentWidth: value });
+            rows.push({ tag: "width " + value, property: "width", value: value, parentWidth: 600 });
+            rows.push({ tag: "padding " + value, property: "padding", value: value, parentWidth: 600 });
+            rows.push({ tag: "maximumContentWidth " + value, property: "maximumContentWidth", value: value, parentWidth: 600 });
+        }
+        return rows;
+    }
+
+    function test_badSizes(data) {
+        failOnWarning(/Binding loop|polish/);
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.parentWidth });
+        const bar = holder.bar;
+        bar.actions = makeActions(3);
+        if (data.property !== "") {
+            bar[data.property] = data.value;
+        }
+        tryCompare(bar, "count", 3);
+        tryVerify(() => !isPolishScheduled(bar) && !isPolishScheduled(bar.contentItem), 5000, "the bar settles");
+        for (const name of ["horizontalPadding", "contentWidth", "implicitWidth", "implicitHeight"]) {
+            verify(isFinite(bar[name]) && bar[name] >= 0, name + " " + bar[name]);
+        }
+        for (const button of buttons(bar)) {
+            verify(isFinite(button.width) && button.width >= 0, "tab width " + button.width);
+        }
+    }
 }
