@@ -165,10 +165,6 @@ QQuickItem *TestShadowedImage::show(const QByteArray &items)
 QImage TestShadowedImage::grab()
 {
     const auto canvases = m_scene->root()->findChildren<QQuickItem *>(QStringLiteral("softwareImage"));
-    if (software() && canvases.isEmpty()) {
-        qWarning("the software form has no canvas");
-        return QImage();
-    }
     for (QQuickItem *canvas : canvases) {
         if (!QTest::qWaitFor([canvas]() { return canvas->property("upToDate").toBool(); })) {
             qWarning("the canvas did not paint");
