@@ -33,20 +33,32 @@ QQC2.ToolBar {
     //! The width of every generated tab.
     property real buttonWidth: {
         const row = rowItem;
-        const minimum = row.height * 0.75;
+        // The Row takes the available area, which unbounded sizes leave unbounded.
+        const rowWidth = isFinite(row.width) ? _size(row.width) : contentWidth;
+        const minimum = _size(isFinite(row.height) ? row.height : 0) * 0.75;
         const kids = row.visibleChildren;
         let n = 0;
         for (let i = 0; i < kids.length; ++i) {
             // Width / 0 counts as unbounded for a positive width.
-            const fits = n === 0 ? row.width > 0 : row.width / n >= minimum;
+            const fits = n === 0 ? rowWidth > 0 : rowWidth / n >= minimum;
             if (fits && kids[i] instanceof T.AbstractButton) {
                 ++n;
             }
         }
         // Without a counted tab there is no usable share: the tabs keep
         // their own width.
-        return n > 0 ? Math.round(row.width / n) : NaN;
+        return n > 0 ? Math.round(rowWidth / n) : NaN;
     }
+
+    // A size as the bar can use it: not a number or below 0 is 0.
+    function _size(value) {
+        return isNaN(value) || value < 0 ? 0 : value;
+    }
+    // The widths the rules below work with. A bar of unbounded width is laid
+    // out as if it were exactly as wide as its row may be.
+    readonly property real _maximumContentWidth: maximumContentWidth === Infinity ? Infinity : _size(maximumContentWidth)
+    readonly property real _width: isFinite(width) ? _size(width)
+        : isFinite(_maximumContentWidth) ? _maximumContentWidth : Units.gridUnit * 5 * Math.max(visibleActions.length, 5)
 
     spacing: 0
     padding: 0
@@ -56,11 +68,17 @@ QQC2.ToolBar {
     bottomPadding: undefined
     verticalPadding: undefined
     // Floor keeps the content from shifting a pixel back and forth while resizing.
-    horizontalPadding: Math.floor(Math.max(0, width - maximumContentWidth) / 2)
-    contentWidth: Math.ceil(Math.min(availableWidth, maximumContentWidth))
+    horizontalPadding: Math.floor(Math.max(0, _width - Math.min(_width, _maximumContentWidth)) / 2)
+    contentWidth: Math.ceil(_size(Math.min(isFinite(availableWidth) ? availableWidth : _width, _maximumContentWidth, _width)))
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    // Only finite, positive paddings and insets take room.
+    function _room(value) {
+        return isFinite(value) && value > 0 ? value : 0;
+    }
+    implicitWidth: Math.max(_room(implicitBackgroundWidth + leftInset + rightInset),
+                            contentWidth + _room(leftPadding) + _room(rightPadding))
+    implicitHeight: Math.max(_room(implicitBackgroundHeight + topInset + bottomInset),
+                             _room(contentHeight) + _room(topPadding) + _room(bottomPadding))
 
     position: {
         const window = T.ApplicationWindow.window;
@@ -134,6 +152,13 @@ QQC2.ToolBar {
                 root.currentIndex = checkedButton.tabIndex;
             }
         }
+    }
+
+    // The tabs draw with the bar's colour set; a style's own tool-bar
+    // background may come from elsewhere (Material paints its primary colour),
+    // which left the labels unreadable. The background follows the same set.
+    background: Rectangle {
+        color: root.Theme.backgroundColor
     }
 
     contentItem: Row {

@@ -79,9 +79,41 @@ T.TabButton {
     icon.height: _besideIcon ? Units.iconSizes.small : Units.iconSizes.smallMedium
     icon.color: checked ? __highlightForegroundColor : __foregroundColor
 
+    // A "&" in a Controls button's text makes the button grab Alt+letter
+    // itself, beside the registry's sequence: the two are then ambiguous, and
+    // the button's own path leaves a checkable action as it was. So the button
+    // shows its action's text without the marker, and the registry reads the
+    // text as written.
+    function _withoutMnemonic(label) {
+        return label.replace(/&(.)/g, "$1");
+    }
+    function _hasMnemonic(label) {
+        return _withoutMnemonic(label) !== label.replace(/&&/g, "&");
+    }
+    // The text as the application wrote it: the action's, unless the
+    // application gave the button a text of its own.
+    readonly property string _writtenLabel: action && text === _withoutMnemonic(action.text) ? action.text : text
+    // Only an application's own text on the button can still carry a marker.
+    readonly property bool _controlsGrabsMnemonic: _hasMnemonic(text)
+    // A click that no press began: the Controls mnemonic of the button's own
+    // text, which clicks without toggling.
+    property bool _pressBegan: false
+
+    text: action ? _withoutMnemonic(action.text) : ""
+
+    onPressed: _pressBegan = true
+    onClicked: {
+        const fromMnemonic = !_pressBegan && _controlsGrabsMnemonic && !action;
+        _pressBegan = false;
+        if (fromMnemonic) {
+            _activateFromKeyboard();
+        }
+    }
+    onCanceled: _pressBegan = false
+
     MnemonicData.enabled: enabled && visible
     MnemonicData.controlType: MnemonicData.MenuItem
-    MnemonicData.label: text
+    MnemonicData.label: _writtenLabel
 
     Accessible.onPressAction: {
         if (control.action) {
@@ -89,19 +121,28 @@ T.TabButton {
         }
     }
 
-    // The underlined letter activates the tab as a click would.
+    // Selects the tab as a click would, for its mnemonic.
+    function _activateFromKeyboard() {
+        if (action) {
+            action.trigger();
+            return;
+        }
+        // A click leaves a checked tab of an exclusive group checked.
+        const exclusive = autoExclusive || T.ButtonGroup.group !== null;
+        if (checkable && !(checked && exclusive)) {
+            toggle();
+        }
+    }
+
+    // The underlined letter activates the tab as a click would. While the
+    // Controls button grabs the same letter for its own text, that grab alone
+    // answers it.
     Shortcut {
         sequence: control.MnemonicData.sequence
-        enabled: control.enabled && control.visible
+        enabled: control.enabled && control.visible && !control._controlsGrabsMnemonic
         onActivated: {
-            if (control.action) {
-                control.action.trigger();
-            } else {
-                // A click leaves a checked tab of an exclusive group checked.
-                const exclusive = control.autoExclusive || control.T.ButtonGroup.group !== null;
-                if (control.checkable && !(control.checked && exclusive)) {
-                    control.toggle();
-                }
+            control._activateFromKeyboard();
+            if (!control.action) {
                 control.clicked();
             }
         }

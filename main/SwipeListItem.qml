@@ -292,8 +292,16 @@ QQC2.SwipeDelegate {
                 readonly property string toolTipText: modelData instanceof Action
                     ? modelData.tooltip : (modelData ? modelData.text : "")
 
+                // An icon that resolves to nothing (no source, or a name no
+                // theme has) would leave an empty square: the text shows instead.
+                readonly property bool iconMissing: {
+                    const nameShows = icon.name !== "" && nameProbe.status !== Icon.Error;
+                    const sourceShows = String(icon.source) !== "" && sourceProbe.status !== Icon.Error;
+                    return !nameShows && !sourceShows;
+                }
+
                 action: modelData
-                display: T.AbstractButton.IconOnly
+                display: iconMissing ? T.AbstractButton.TextOnly : T.AbstractButton.IconOnly
                 visible: actionsLayout.isActionVisible(modelData)
                 onClicked: listItem.__slideTo(0)
 
@@ -303,6 +311,22 @@ QQC2.SwipeDelegate {
 
                 Accessible.name: text
                 Accessible.description: modelData instanceof Action ? modelData.tooltip : ""
+
+                // Resolve the name and the source as the button's icon would, unseen.
+                Icon {
+                    id: nameProbe
+                    width: actionButton.icon.width
+                    height: actionButton.icon.height
+                    visible: false
+                    source: actionButton.icon.name
+                }
+                Icon {
+                    id: sourceProbe
+                    width: actionButton.icon.width
+                    height: actionButton.icon.height
+                    visible: false
+                    source: actionButton.icon.source
+                }
             }
         }
     }
@@ -420,6 +444,7 @@ QQC2.SwipeDelegate {
             onClicked: handleClick()
 
             Icon {
+                id: handleIcon
                 anchors.fill: parent
                 selected: listItem.checked || (listItem.down && !listItem.checked && !listItem.sectionDelegate)
                 source: {
@@ -432,6 +457,23 @@ QQC2.SwipeDelegate {
                         return listItem.mirrored ? "overflow-menu-right" : "overflow-menu-left";
                     }
                     return "overflow-menu-left";
+                }
+            }
+
+            // Where no icon theme has the handle's icons: three dots, so the
+            // handle never turns invisible.
+            Column {
+                anchors.centerIn: parent
+                spacing: Math.max(1, Math.round(dragButton.width / 8))
+                visible: handleIcon.status === Icon.Error
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        width: Math.max(2, Math.round(dragButton.width / 6))
+                        height: width
+                        radius: width / 2
+                        color: handleIcon.selected ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
+                    }
                 }
             }
 

@@ -172,4 +172,16 @@ QQC2.ToolButton {
 
     Accessible.role: showMenuArrow && menuActions.length > 0 ? Accessible.ButtonMenu : Accessible.Button
     Accessible.ignored: !visible
+
+    // Styles frame a tool button only while it is hovered or pressed (Fusion,
+    // Material): a raised one keeps a frame at rest, beneath the style's own.
+    Rectangle {
+        z: -2
+        anchors.fill: parent
+        visible: !control.flat
+        radius: Units.cornerRadius
+        color: control.palette.button
+        border.width: 1
+        border.color: control.palette.mid
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.halvex.torvane.platform
 
 /*!
@@ -36,7 +37,35 @@ MouseArea {
         return { x: mapped.x, width: view.contentItem.width };
     }
 
-    onPressed: mouse => filter.__locate(mouse)
+    // The swipe item at a point of the list's content: the list's item itself,
+    // or one that a delegate of the list wraps.
+    function __swipeItemAt(item, point) {
+        let node = item;
+        let at = point;
+        while (node && !(node instanceof T.SwipeDelegate)) {
+            const child = node.childAt(at.x, at.y);
+            if (child) {
+                at = node.mapToItem(child, at.x, at.y);
+            }
+            node = child;
+        }
+        return node;
+    }
+
+    onPressed: mouse => {
+        const mapped = filter.__locate(mouse);
+        if (!mapped || !filter.currentItem) {
+            return;
+        }
+        // An item slid open shows its actions under the strip: the press is
+        // theirs (or the revealed area's, which closes the item).
+        const point = filter.mapToItem(filter.currentItem, mouse.x, mouse.y);
+        const swipeItem = filter.__swipeItemAt(filter.currentItem, point);
+        const contentX = swipeItem && swipeItem.background ? swipeItem.background.x : 0;
+        if (Math.abs(contentX) >= Units.gridUnit) {
+            mouse.accepted = false;
+        }
+    }
     onPositionChanged: mouse => {
         const mapped = filter.__locate(mouse);
         // A content item without width gives no fraction: keep the last one.

@@ -39,6 +39,8 @@ TestCase {
             property bool hideAction: false
             property int triggered: 0
             property var rows: 3
+            property string actionIcon: "edit-delete"
+            property url actionSource
             readonly property alias view: view
 
             width: testCase.listWidth
@@ -67,7 +69,8 @@ TestCase {
                         actions: [
                             Torvane.Action {
                                 text: "Delete"
-                                icon.name: "edit-delete"
+                                icon.name: host.actionIcon
+                                icon.source: host.actionSource
                                 visible: !host.hideAction
                                 onTriggered: host.triggered++
                             }
@@ -357,6 +360,83 @@ TestCase {
         compare(String(icon.source), data.closedIcon);
         waitForItemPolished(item);
         fuzzyColor(pixelAt(item, probeX, item.height / 2), Qt.color("red"), "closed again");
+    }
+
+    // Pixels of the frame in an item's rectangle that differ from the colour at its top left.
+    function inkIn(item, rect) {
+        const image = grabImage(testCase);
+        const origin = item.mapToItem(testCase, rect.x, rect.y);
+        const x0 = Math.round(origin.x);
+        const y0 = Math.round(origin.y);
+        const ground = image.pixel(x0, y0);
+        let ink = 0;
+        for (let y = y0; y < y0 + rect.height; ++y) {
+            for (let x = x0; x < x0 + rect.width; ++x) {
+                const p = image.pixel(x, y);
+                if (Math.abs(p.r - ground.r) + Math.abs(p.g - ground.g) + Math.abs(p.b - ground.b) > 0.3) {
+                    ++ink;
+                }
+            }
+        }
+        return ink;
+    }
+
+    function openByHandle(item) {
+        const handle = waitForHandle(item);
+        mouseClick(handle);
+        tryCompare(item.swipe, "position", -handle.openPosition);
+        waitForItemPolished(item);
+        const button = buttonOf(revealedOf(item));
+        verify(button && button.visible, "the action button shows");
+        waitForItemPolished(button);
+        return button;
+    }
+
+    // The edge strip lies over the trailing button of an opened item; a tap
+    // there reaches the button, which triggers and closes the item.
+    function test_filterLetsTapsReachRevealedActions() {
+        const host = makeHost();
+        const item = host.view.itemAtIndex(0);
+        const filter = host._swipeFilter;
+        verify(filter, "the container has the edge strip");
+        const button = openByHandle(item);
+        const middle = button.mapToItem(host, button.width / 2, button.height / 2);
+        const tapX = Math.max(middle.x, filter.x + 1);
+        verify(tapX < button.mapToItem(host, button.width, 0).x, "the tap lies on the button");
+        verify(filter.contains(filter.mapFromItem(host, tapX, middle.y)), "the strip covers the tap");
+        mouseClick(host, tapX, middle.y);
+        tryCompare(host, "triggered", 1);
+        tryCompare(item.swipe, "position", 0);
+        // A press on a closed item still starts at the strip.
+        const edge = item.mapToItem(host, item.width - 2, item.height / 2);
+        mousePress(host, edge.x, edge.y);
+        compare(filter.currentItem, item);
+        compare(filter.pressed, true);
+        mouseRelease(host, edge.x, edge.y);
+    }
+
+    function test_missingActionIcon_data() {
+        return [
+            { tag: "a name no theme has", name: "no-such-icon-in-any-theme", source: "" },
+            { tag: "no icon at all", name: "", source: "" },
+        ];
+    }
+
+    // An action whose icon resolves to nothing shows its text; the handle
+    // shows something whether or not a theme has its icons.
+    function test_missingActionIcon(data) {
+        const host = makeHost({ actionIcon: data.name, actionSource: data.source });
+        const item = host.view.itemAtIndex(0);
+        const handle = waitForHandle(item);
+        const icon = iconOf(handle);
+        const handleInk = inkIn(handle, Qt.rect(0, 0, handle.width, handle.height));
+        verify(handleInk > 4, "the handle is drawn: " + handleInk);
+        const button = openByHandle(item);
+        tryCompare(button, "display", T.AbstractButton.TextOnly);
+        compare(button.text, "Delete");
+        const ink = inkIn(button, Qt.rect(0, 0, button.width, button.height));
+        verify(ink > 20, "the text is drawn: " + ink);
+        verify(button.implicitWidth > button.implicitHeight, "wide enough for its text");
     }
 
     // Dragging the handle: the content follows the pointer; the direction at release decides.

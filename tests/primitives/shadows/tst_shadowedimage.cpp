@@ -109,9 +109,11 @@ private Q_SLOTS:
     void colourShowsWhereTheImageDoesNot();
     void sourceSizeFollowsLoading();
     void failedSourceShowsTheColour();
+    void childrenDrawAboveTheImage();
 
 private:
     QQuickItem *show(const QByteArray &items);
+    QImage grab();
     QByteArray fixture(const QString &name, const QImage &image);
 
     QTemporaryDir m_dir;
@@ -158,6 +160,20 @@ QQuickItem *TestShadowedImage::show(const QByteArray &items)
                          QByteArrayLiteral("import org.halvex.torvane\n"));
 }
 
+// A frame once every image item of the scene shows its current state: the
+// software form paints on a canvas, which draws the frame after it is asked.
+QImage TestShadowedImage::grab()
+{
+    const auto canvases = m_scene->root()->findChildren<QQuickItem *>(QStringLiteral("softwareImage"));
+    for (QQuickItem *canvas : canvases) {
+        if (!QTest::qWaitFor([canvas]() { return canvas->property("upToDate").toBool(); })) {
+            qWarning("the canvas did not paint");
+            return QImage();
+        }
+    }
+    return m_scene->grab();
+}
+
 void TestShadowedImage::fillsTheShape_data()
 {
     QTest::addColumn<ShadowShape>("shape");
@@ -201,7 +217,7 @@ void TestShadowedImage::fillsTheShape()
     auto texture = root->findChild<ShadowedTexture *>();
     QVERIFY(texture);
     QCOMPARE(texture->isSoftwareRendering(), software());
-    const QImage frame = m_scene->grab();
+    const QImage frame = grab();
     QVERIFY(!frame.isNull());
 
     // Each block of the image shows in its quarter of the item.
@@ -215,11 +231,21 @@ void TestShadowedImage::fillsTheShape()
     const QPoint below(r.center().x(), r.bottom() + 3);
 
     if (software()) {
-        // The image lies above the painted rectangle: it covers the whole
-        // item, its corners and border included, and no shadow is drawn.
+        // Painted in the rounded shape, inside the border, as on the scene
+        // graph; the software form draws no shadow.
         QVERIFY(!texture->source());
-        CHECK_COLOR(frame, corner, topLeftColor, tolerance);
-        CHECK_COLOR(frame, QPoint(r.left() + b / 2, r.center().y() - 10), topLeftColor, tolerance);
+        const QRgb cornerPixel = frame.pixel(corner);
+        QVERIFY2(distance(cornerPixel, topLeftColor) > 60, qPrintable(describe(cornerPixel)));
+        if (shape.topLeft != 0 && shape.radius > 0) {
+            CHECK_COLOR(frame, corner, Qt::white, tolerance);
+        }
+        if (b > 0) {
+            CHECK_COLOR(frame, QPoint(r.left() + b / 2, r.center().y() - 10), shape.borderColor, tolerance);
+        }
+        // A square corner stays square.
+        if (shape.bottomRight == 0) {
+            CHECK_COLOR(frame, r.bottomRight() - QPoint(b + 1, b + 1), bottomRightColor, tolerance);
+        }
         CHECK_COLOR(frame, below, Qt::white, 0);
         return;
     }
@@ -268,7 +294,7 @@ void TestShadowedImage::halfTransparentImageComposedOverColour()
     shape.borderColor = Qt::black;
     shape.texture = half;
     QVERIFY(show(shadowedImageQml(shape, url)));
-    const QImage frame = m_scene->grab();
+    const QImage frame = grab();
     QVERIFY(!frame.isNull());
     CHECK_COLOR(frame, itemRect.center(), QColor(127, 0, 128), tolerance);
     CHECK_COLOR(frame, itemRect.topLeft() + QPoint(20, 20), QColor(127, 0, 128), tolerance);
@@ -289,7 +315,7 @@ void TestShadowedImage::colourShowsWhereTheImageDoesNot()
     shape.color = QColor(30, 160, 160);
     QQuickItem *root = show(shadowedImageQml(shape, url, "    fillMode: Image.PreserveAspectFit\n"));
     QVERIFY(root);
-    const QImage frame = m_scene->grab();
+    const QImage frame = grab();
     QVERIFY(!frame.isNull());
 
     const QRect r = itemRect;
@@ -345,7 +371,7 @@ void TestShadowedImage::failedSourceShowsTheColour()
     const QString missing = m_dir.filePath(QStringLiteral("missing.png"));
     QQuickItem *root = show(shadowedImageQml(shape, QUrl::fromLocalFile(missing).toEncoded()));
     QVERIFY(root);
-    const QImage frame = m_scene->grab();
+    const QImage frame = grab();
     QVERIFY(!frame.isNull());
 
     CHECK_COLOR(frame, itemRect.center(), shape.color, tolerance);
@@ -369,6 +395,29 @@ void TestShadowedImage::failedSourceShowsTheColour()
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().contains(QLatin1String("Cannot open: ") + QUrl::fromLocalFile(missing).toString()), qPrintable(warnings.first()));
     m_scene->log()->clear();
+}
+
+void TestShadowedImage::childrenDrawAboveTheImage()
+{
+    // What a type built on the image declares inside it (a banner's title,
+    // its check box) lies above the picture, whichever renderer draws it.
+    ShadowShape shape;
+    shape.rect = itemRect;
+    shape.color = fillColor;
+    shape.radius = 12;
+    const QColor childColor(10, 10, 10);
+    QQuickItem *root = show(shadowedImageQml(shape, m_blocksUrl,
+                                             "    Rectangle { x: 10; y: 10; width: 30; height: 20; color: \"" + childColor.name().toLatin1()
+                                                 + "\" }\n"));
+    QVERIFY(root);
+    auto image = root->findChild<QQuickItem *>(QStringLiteral("image"));
+    QVERIFY(image);
+    QTRY_COMPARE(image->property("sourceSize").toSize(), itemRect.size());
+    const QImage frame = grab();
+    QVERIFY(!frame.isNull());
+    CHECK_COLOR(frame, itemRect.topLeft() + QPoint(25, 20), childColor, tolerance);
+    // Beside the child the picture shows.
+    CHECK_COLOR(frame, itemRect.topLeft() + QPoint(60, 20), topLeftColor, tolerance);
 }
 
 QTEST_MAIN(TestShadowedImage)

@@ -273,4 +273,40 @@ TestCase {
         compare(first.anchors.topMargin, 3);
         compare(second.anchors.topMargin, -2);
     }
+
+    // Pixels of the frame inside an item's rectangle for which test holds.
+    function pixelsIn(item, test) {
+        const image = grabImage(testCase);
+        const origin = item.mapToItem(testCase, 0, 0);
+        let count = 0;
+        for (let y = Math.ceil(origin.y); y < Math.floor(origin.y + item.height); ++y) {
+            for (let x = Math.ceil(origin.x); x < Math.floor(origin.x + item.width); ++x) {
+                if (test(image.pixel(x, y))) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+
+    // On the renderer this runner has (software, offscreen) the banner's
+    // title and check box draw over its picture.
+    function test_bannerChildrenOverThePicture() {
+        const card = createCard({ x: 20, y: 20, width: 402, checkable: true }, true);
+        card.banner.source = bannerImage;
+        card.banner.title = "Hills at noon";
+        waitForBanner(card);
+        card.height = Qt.binding(() => card.implicitHeight);
+        const p = parts(card);
+        const heading = p.row.children[1];
+        tryVerify(() => heading.visible && heading.width > 0);
+        const white = c => c.r > 0.9 && c.g > 0.9 && c.b > 0.9;
+        tryVerify(() => pixelsIn(heading, white) > 20, 3000, "the white title shows over the picture");
+        const box = p.checkLoader.item;
+        verify(box);
+        tryVerify(() => pixelsIn(box, c => true) > 0);
+        const before = pixelsIn(box, white);
+        card.checked = true;
+        tryVerify(() => pixelsIn(box, white) !== before, 3000, "the check box draws its state");
+    }
 }

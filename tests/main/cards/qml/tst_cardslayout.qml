@@ -99,4 +99,99 @@ TestCase {
         tryCompare(page.cards.children[0], "height", page.cards.children[1].height);
         verify(page.cards.children[0].height > page.cards.children[0].implicitHeight);
     }
+
+    Component {
+        id: unevenComponent
+        ColumnLayout {
+            property alias cards: cards
+            property alias fixed: fixed
+            CardsLayout {
+                id: cards
+                // One card asks for much more width than the other.
+                AbstractCard { contentItem: Item { implicitWidth: 340; implicitHeight: 20 } }
+                AbstractCard { contentItem: Item { implicitWidth: 40; implicitHeight: 20 } }
+                AbstractCard { contentItem: Item { implicitWidth: 10; implicitHeight: 20 } }
+                AbstractCard {
+                    id: fixed
+                    Layout.preferredWidth: 100
+                    contentItem: Item { implicitHeight: 20 }
+                }
+            }
+        }
+    }
+
+    // The columns share the width equally, whatever their cards ask for; a
+    // card with a preferred width of its own keeps it.
+    function test_equalColumns_data() {
+        return [
+            { tag: "wide", parentWidth: 1000, columns: 2 },
+            { tag: "narrower than the preferred width", parentWidth: 600, columns: 2 },
+        ];
+    }
+
+    function test_equalColumns(data) {
+        const page = createTemporaryObject(unevenComponent, testCase, { width: data.parentWidth });
+        const cards = page.cards;
+        tryCompare(cards, "columns", data.columns);
+        waitForItemPolished(cards);
+        const first = cards.children[0];
+        const second = cards.children[1];
+        const third = cards.children[2];
+        const share = (cards.width - cards.columnSpacing) / 2;
+        tryVerify(() => Math.abs(first.width - second.width) < 1, 2000, first.width + " and " + second.width);
+        fuzzyCompare(first.width, share, 1);
+        fuzzyCompare(third.width, share, 1);
+        compare(page.fixed.Layout.preferredWidth, 100);
+        // A card added later takes its share as well.
+        const added = createTemporaryObject(cardComponent, cards);
+        tryVerify(() => Math.abs(added.width - share) < 1, 2000, "added card " + added.width);
+    }
+
+    Component {
+        id: holderComponent
+        Item {
+            property alias cards: cards
+            ColumnLayout {
+                width: parent.width
+                CardsLayout {
+                    id: cards
+                    AbstractCard { contentItem: Item { implicitHeight: 20 } }
+                    AbstractCard { contentItem: Item { implicitHeight: 30 } }
+                    AbstractCard { contentItem: Item { implicitHeight: 40 } }
+                }
+            }
+        }
+    }
+
+    // Unbounded, undefined and negative widths, from the parent or on the
+    // layout itself: a sane column count and finite sizes, no loop.
+    function test_badSizes_data() {
+        const rows = [];
+        for (const value of [Infinity, -Infinity, NaN, -50]) {
+            for (const maximumColumns of [2, 0]) {
+                rows.push({ tag: "parent " + value + ", at most " + maximumColumns, parentWidth: value, width: undefined, maximumColumns: maximumColumns });
+                rows.push({ tag: "layout " + value + ", at most " + maximumColumns, parentWidth: 800, width: value, maximumColumns: maximumColumns });
+            }
+        }
+        return rows;
+    }
+
+    function test_badSizes(data) {
+        failOnWarning(/Binding loop|polish/);
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.parentWidth });
+        const cards = holder.cards;
+        cards.maximumColumns = data.maximumColumns;
+        if (data.width !== undefined) {
+            cards.width = data.width;
+        }
+        tryVerify(() => !isPolishScheduled(cards), 5000, "the layout settles");
+        verify(Number.isInteger(cards.columns) && cards.columns >= 1, "columns " + cards.columns);
+        verify(cards.columns <= Math.max(1, data.maximumColumns > 0 ? data.maximumColumns : cards.children.length), "columns " + cards.columns);
+        verify(isFinite(cards.Layout.preferredWidth) && cards.Layout.preferredWidth >= 0, "preferred width " + cards.Layout.preferredWidth);
+        for (let i = 0; i < cards.children.length; ++i) {
+            const child = cards.children[i];
+            verify(isFinite(child.Layout.preferredWidth), "card preferred width " + child.Layout.preferredWidth);
+            verify(isFinite(child.width) && child.width >= 0, "card width " + child.width);
+        }
+    }
 }

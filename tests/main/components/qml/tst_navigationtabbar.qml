@@ -270,6 +270,39 @@ TestCase {
         }
     }
 
+    function test_mnemonicSelectsTab_data() {
+        return [
+            { tag: "marked letters", texts: ["&Zebra", "&Yak"] },
+            { tag: "letters of the registry", texts: ["Zebra", "Yak"] },
+        ];
+    }
+
+    // One Alt+letter press selects the tab once, with or without "&" in the
+    // action's text.
+    function test_mnemonicSelectsTab(data) {
+        const actions = [];
+        for (const text of data.texts) {
+            actions.push(createTemporaryObject(actionComponent, testCase, { text: text }));
+        }
+        const bar = createBar(actions, { width: 600 });
+        const tab = buttons(bar)[1];
+        tryVerify(() => tab.MnemonicData.sequence.toString() !== "", 1000, "a letter is assigned");
+        compare(tab.MnemonicData.sequence.toString(), "Alt+Y");
+        keyClick(Qt.Key_Y, Qt.AltModifier);
+        tryCompare(bar, "currentIndex", 1);
+        compare(actions[1].handled, 1);
+        compare(actions[1].checked, true);
+        compare(tab.checked, true);
+        compare(actions[0].handled, 0);
+        // The other tab's letter moves the selection.
+        const other = buttons(bar)[0].MnemonicData.sequence.toString();
+        verify(other !== "" && other !== "Alt+Y", other);
+        keyClick(other.slice(-1).toLowerCase(), Qt.AltModifier);
+        tryCompare(bar, "currentIndex", 0);
+        compare(actions[0].handled, 1);
+        compare(actions[1].checked, false);
+    }
+
     function test_position_data() {
         return [
             { tag: "window footer", component: windowComponent, expected: QQC2.ToolBar.Footer },
@@ -292,6 +325,49 @@ TestCase {
             root.visible = true;
             waitForRendering(root.contentItem);
             root.visible = false;
+        }
+    }
+
+    Component {
+        id: holderComponent
+        Item {
+            property alias bar: bar
+            height: 100
+            NavigationTabBar {
+                id: bar
+                width: parent.width
+            }
+        }
+    }
+
+    // Unbounded, undefined and negative sizes, from the parent or on the bar:
+    // finite paddings and widths, no loop.
+    function test_badSizes_data() {
+        const rows = [];
+        for (const value of [Infinity, -Infinity, NaN, -50]) {
+            rows.push({ tag: "parent width " + value, property: "", value: value, parentWidth: value });
+            rows.push({ tag: "width " + value, property: "width", value: value, parentWidth: 600 });
+            rows.push({ tag: "padding " + value, property: "padding", value: value, parentWidth: 600 });
+            rows.push({ tag: "maximumContentWidth " + value, property: "maximumContentWidth", value: value, parentWidth: 600 });
+        }
+        return rows;
+    }
+
+    function test_badSizes(data) {
+        failOnWarning(/Binding loop|polish/);
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.parentWidth });
+        const bar = holder.bar;
+        bar.actions = makeActions(3);
+        if (data.property !== "") {
+            bar[data.property] = data.value;
+        }
+        tryCompare(bar, "count", 3);
+        tryVerify(() => !isPolishScheduled(bar) && !isPolishScheduled(bar.contentItem), 5000, "the bar settles");
+        for (const name of ["horizontalPadding", "contentWidth", "implicitWidth", "implicitHeight"]) {
+            verify(isFinite(bar[name]) && bar[name] >= 0, name + " " + bar[name]);
+        }
+        for (const button of buttons(bar)) {
+            verify(isFinite(button.width) && button.width >= 0, "tab width " + button.width);
         }
     }
 }

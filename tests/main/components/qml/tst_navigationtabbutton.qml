@@ -227,30 +227,47 @@ TestCase {
         compare(label.lineCount, 1);
     }
 
+    Component {
+        id: bareButtonComponent
+        NavigationTabButton {}
+    }
+
     function test_mnemonicActivates_data() {
         return [
-            { tag: "with an action", withAction: true },
-            { tag: "without an action", withAction: false },
+            { tag: "with an action", withAction: true, written: "Zebra", letter: "" },
+            { tag: "without an action", withAction: false, written: "Zebra", letter: "" },
+            { tag: "with an action, marked letter", withAction: true, written: "Ze&bra", letter: "B" },
+            { tag: "without an action, marked letter", withAction: false, written: "Ze&bra", letter: "B" },
         ];
     }
 
+    // One press of the letter checks the tab once, whether the text marks the
+    // letter with "&" or the registry picks it.
     function test_mnemonicActivates(data) {
-        const button = createButton({ text: "Zebra" });
+        const button = data.withAction ? createTemporaryObject(bareButtonComponent, testCase)
+                                       : createButton({ text: data.written, checkable: true });
+        verify(button);
         const clicked = createTemporaryObject(spyComponent, testCase, { target: button, signalName: "clicked" });
         let triggered = null;
         if (data.withAction) {
-            const action = createTemporaryObject(actionComponent, testCase, { text: "Zebra", checkable: true });
+            const action = createTemporaryObject(actionComponent, testCase, { text: data.written, checkable: true });
             triggered = createTemporaryObject(spyComponent, testCase, { target: action, signalName: "triggered" });
             button.action = action;
+            // The button shows the text without the marker; the label underlines the letter.
+            compare(button.text, data.written.replace("&", ""));
         }
         tryVerify(() => button.MnemonicData.sequence.toString() !== "", 1000, "a letter is assigned");
         const letter = button.MnemonicData.sequence.toString().slice(-1);
+        if (data.letter !== "") {
+            compare(letter, data.letter);
+        }
         keyClick(letter.toLowerCase(), Qt.AltModifier);
         tryCompare(button, "checked", true);
         if (triggered) {
             compare(triggered.count, 1);
+        } else {
+            compare(clicked.count, 1);
         }
-        verify(clicked.count >= (data.withAction ? 0 : 1));
         // Disabled tabs ignore their letter.
         button.checked = false;
         button.enabled = false;
