@@ -182,9 +182,10 @@ AbstractApplicationHeader {
         }
 
         QQC2.ToolSeparator {
-            // pageRow is an Item in the base header; the row it names has a depth.
+            // The strip's own row: in a row nested in a page, the window's
+            // page stack is another row with a depth of its own.
             visible: (menuButton.visible || (buttonsLayout.visible && buttonsLayout.__hasVisibleButton))
-                && header.breadcrumbVisible && !!header.pageRow && header.pageRow.depth > 1 // qmllint disable type
+                && header.breadcrumbVisible && root.depth > 1
         }
 
         Loader {
