@@ -207,6 +207,63 @@ TestCase {
         tryCompare(buttons, "visible", data.rowButtons);
     }
 
+    // A page holding a page row of its own, whose strip shows a breadcrumb.
+    Component {
+        id: rowPage
+        Page {
+            property alias innerRow: inner
+            title: "Holder"
+            PageRow {
+                id: inner
+                anchors.fill: parent
+                globalToolBar.style: ApplicationHeaderStyle.Breadcrumb
+            }
+        }
+    }
+
+    // Each strip's separator before the breadcrumb follows its own row's depth,
+    // not the window's page stack.
+    function test_nestedRowSeparator_data() {
+        return [
+            { tag: "phone", mobile: true, buttons: false },
+            { tag: "desktop", mobile: false, buttons: true }
+        ];
+    }
+
+    function test_nestedRowSeparator(data) {
+        const window = makeWindow(data.mobile, { width: 400 });
+        const outer = window.pageStack;
+        outer.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        outer.push(pageComponent, { title: "First" });
+        const holder = outer.push(rowPage);
+        const inner = holder.innerRow;
+        inner.push(pageComponent, { title: "Inner" });
+        compare(outer.depth, 2);
+        compare(inner.depth, 1);
+
+        const innerStrip = findItem(inner, item => item.breadcrumbVisible !== undefined && item.layerIsMainRow !== undefined);
+        verify(innerStrip);
+        const innerLayout = innerStrip.leftHandleAnchor.parent;
+        const innerButtons = innerLayout.children[3];
+        const innerSeparator = innerLayout.children[4];
+        const outerSeparator = stripLayout(window).children[4];
+        verify(innerSeparator instanceof QQC2.ToolSeparator);
+        verify(outerSeparator instanceof QQC2.ToolSeparator);
+        tryCompare(innerStrip, "breadcrumbVisible", true);
+        tryCompare(strip(window), "breadcrumbVisible", true);
+        // The Back button of either strip acts on the window's row, two pages deep.
+        tryCompare(innerButtons, "visible", data.buttons);
+        tryCompare(navigationButtons(window), "visible", data.buttons);
+
+        tryCompare(outerSeparator, "visible", data.buttons);
+        compare(innerSeparator.visible, false);
+        inner.push(pageComponent, { title: "Inner two" });
+        tryCompare(innerSeparator, "visible", data.buttons);
+        inner.pop();
+        tryCompare(innerSeparator, "visible", false);
+        compare(outerSeparator.visible, data.buttons);
+    }
+
     function test_handleDocking_data() {
         return [
             { tag: "may hold handles, ToolBar page", canContain: true, style: ApplicationHeaderStyle.ToolBar, visible: true },
