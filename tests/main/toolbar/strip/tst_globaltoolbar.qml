@@ -235,25 +235,42 @@ TestCase {
         const outer = window.pageStack;
         outer.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         outer.push(pageComponent, { title: "First" });
+        outer.push(pageComponent, { title: "Second" });
         const holder = outer.push(rowPage);
         const inner = holder.innerRow;
         inner.push(pageComponent, { title: "Inner" });
-        compare(outer.depth, 2);
+        compare(outer.depth, 3);
         compare(inner.depth, 1);
 
-        const innerStrip = findItem(inner, item => item.breadcrumbVisible !== undefined && item.layerIsMainRow !== undefined);
-        verify(innerStrip);
+        // Each row's own strip is the item of the loader among that row's children.
+        const ownStrip = pageRow => {
+            for (let i = 0; i < pageRow.children.length; ++i) {
+                const item = pageRow.children[i].item;
+                if (item && item.breadcrumbVisible !== undefined && item.layerIsMainRow !== undefined) {
+                    return item;
+                }
+            }
+            return null;
+        };
+        const innerStrip = ownStrip(inner);
+        const outerStrip = ownStrip(outer);
+        verify(innerStrip && outerStrip && innerStrip !== outerStrip);
         const innerLayout = innerStrip.leftHandleAnchor.parent;
+        const outerLayout = outerStrip.leftHandleAnchor.parent;
         const innerButtons = innerLayout.children[3];
+        const outerButtons = outerLayout.children[3];
         const innerSeparator = innerLayout.children[4];
-        const outerSeparator = stripLayout(window).children[4];
+        const outerSeparator = outerLayout.children[4];
         verify(innerSeparator instanceof QQC2.ToolSeparator);
         verify(outerSeparator instanceof QQC2.ToolSeparator);
         tryCompare(innerStrip, "breadcrumbVisible", true);
-        tryCompare(strip(window), "breadcrumbVisible", true);
-        // The Back button of either strip acts on the window's row, two pages deep.
+        tryCompare(outerStrip, "breadcrumbVisible", true);
+        // The Back button of either strip acts on the window's row, three
+        // full-width pages deep.
         tryCompare(innerButtons, "visible", data.buttons);
-        tryCompare(navigationButtons(window), "visible", data.buttons);
+        tryCompare(outerButtons, "visible", data.buttons);
+        tryCompare(innerButtons, "__hasVisibleButton", data.buttons);
+        tryCompare(outerButtons, "__hasVisibleButton", data.buttons);
 
         tryCompare(outerSeparator, "visible", data.buttons);
         compare(innerSeparator.visible, false);
