@@ -69,7 +69,7 @@ Item {
         // the row, which already makes room for it; what the drawer holds in
         // the meantime is the empty item a popup makes in place of none.
         // pageStack is an Item here; a page row has a leftSidebar.
-        if (root.pageStack && root.pageStack.leftSidebar === drawer) { // qmllint disable missing-property
+        if (root.pageStack && root.pageStack.leftSidebar === drawer) {
             return 0;
         }
         return content.width * drawer.position;
