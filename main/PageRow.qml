@@ -234,6 +234,15 @@ T.Control { // qmllint disable alias
         }
     }
 
+    // The pages the row made have no parent object: without this they would
+    // outlive the row, their bindings still live, until the collector runs.
+    Component.onDestruction: {
+        for (const page of pagesLogic.ownedPages) {
+            page.destroy();
+        }
+        pagesLogic.ownedPages.clear();
+    }
+
     Component.onCompleted: {
         pagesLogic.completed = true;
         pagesLogic.pushInitialPage();
@@ -946,10 +955,10 @@ T.Control { // qmllint disable alias
 
         // Sized by bindings, not anchors: the stack moves its items in transitions.
         // The negative offset keeps the row's top at the page row's top. At
-        // teardown the stack can go first, with nothing left to place.
-        y: layersStack ? -layersStack.y : 0
-        width: layersStack ? layersStack.width : 0
-        height: layersStack ? layersStack.height + layersStack.y : 0
+        // teardown the stack can go first: the layout then stays as it is.
+        y: layersStack ? -layersStack.y : y
+        width: layersStack ? layersStack.width : width
+        height: layersStack ? layersStack.height + layersStack.y : height
         spacing: 1
 
         //! The stack moves an item it transitions to its own top, replacing any

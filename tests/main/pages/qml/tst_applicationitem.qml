@@ -308,10 +308,10 @@ TestCase {
 
     function test_dockedDrawerMargins_data() {
         return [
-            {tag: "overlay drawer with declared children", drawer: declaredChildrenDrawer, margin: 200},
-            {tag: "global drawer", drawer: declaredGlobalDrawer, margin: 200},
-            {tag: "overlay drawer docked as the sidebar", drawer: declaredChildrenDrawer, sidebar: true, margin: 0},
-            {tag: "global drawer docked as the sidebar", drawer: declaredGlobalDrawer, sidebar: true, margin: 0}
+            {tag: "overlay drawer with declared children", drawer: declaredChildrenDrawer, sidebar: false},
+            {tag: "global drawer", drawer: declaredGlobalDrawer, sidebar: false},
+            {tag: "overlay drawer docked as the sidebar", drawer: declaredChildrenDrawer, sidebar: true},
+            {tag: "global drawer docked as the sidebar", drawer: declaredGlobalDrawer, sidebar: true}
         ];
     }
 
@@ -326,7 +326,13 @@ TestCase {
         }
         drawer.open();
         tryCompare(drawer, "position", 1);
-        compare(app.contentItem.anchors.leftMargin, data.margin);
+        if (data.sidebar) {
+            compare(app.contentItem.anchors.leftMargin, 0);
+        } else {
+            // The drawer's content item: the drawer less its paddings.
+            verify(drawer.contentItem.width > 0);
+            compare(app.contentItem.anchors.leftMargin, drawer.contentItem.width);
+        }
         if (data.sidebar) {
             // Handed back to the drawer, the content takes its room again.
             app.pageStack.leftSidebar = null;
