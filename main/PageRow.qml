@@ -238,7 +238,10 @@ T.Control { // qmllint disable alias
     // outlive the row, their bindings still live, until the collector runs.
     Component.onDestruction: {
         for (const page of pagesLogic.ownedPages) {
-            page.destroy();
+            // One deleted meanwhile reads no members.
+            if (typeof page.destroy === "function") {
+                page.destroy();
+            }
         }
         pagesLogic.ownedPages.clear();
     }

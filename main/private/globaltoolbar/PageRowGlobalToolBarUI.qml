@@ -41,6 +41,7 @@ AbstractApplicationHeader {
     readonly property var __window: typeof applicationWindow === "function" ? applicationWindow() : null
     readonly property var __windowPageRow: __window && __window.pageStack ? __window.pageStack : null
     readonly property var __globalDrawer: __window && __window.globalDrawer ? __window.globalDrawer : null
+    readonly property Component __breadcrumbComponent: Qt.createComponent(Qt.resolvedUrl("BreadcrumbControl.qml"))
 
     function __shouldHandleAnchorBeVisible(handleAnchor, drawerProperty, itemProperty) {
         if (typeof applicationWindow !== "function") {
@@ -198,8 +199,12 @@ AbstractApplicationHeader {
             Layout.minimumHeight: -1
             Layout.preferredHeight: -1
 
+            // The breadcrumb is made by incubation; its component is compiled
+            // at once and kept. A component still compiling when the loader
+            // turns inactive again would start an incubation nothing owns,
+            // left unfinished until the engine goes.
             asynchronous: true
-            source: Qt.resolvedUrl("BreadcrumbControl.qml")
+            sourceComponent: header.__breadcrumbComponent
             active: globalToolBar.actualStyle === ApplicationHeaderStyle.Breadcrumb
                 && !!header.currentItem
                 && (header.currentItem.globalToolBarStyle === undefined

@@ -84,8 +84,21 @@ TestCase {
     function test_cyclesLeaveNothingBehind(data) {
         TestSetup.setMobile(data.mobile);
         const alive = pagesAlive;
-        const window = createTemporaryObject(windowComponent, null);
+        const window = windowComponent.createObject(null);
         verify(window);
+        try {
+            runCycles(window, data, alive);
+        } finally {
+            // Nothing of the window is still being made when it goes, and it
+            // is gone before the next test.
+            const root = window.contentItem.parent;
+            tryVerify(() => findItem(root, item => item.status === Loader.Loading && item.asynchronous !== undefined) === null);
+            window.destroy();
+            tryVerify(() => window.objectName === undefined);
+        }
+    }
+
+    function runCycles(window, data, alive) {
         tryCompare(window.contentItem.parent, "width", 800);
         const row = window.pageStack;
         const root = window.contentItem.parent;
