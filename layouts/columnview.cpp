@@ -507,6 +507,11 @@ void ColumnView::moveItem(int from, int to)
     }
     m_contentItem->m_items.move(from, to);
     m_contentItem->m_shouldAnimate = true;
+    // The order changed without the count: bindings on the list (its last
+    // entry, say) must hear of it.
+    if (from != to) {
+        Q_EMIT contentChildrenChanged();
+    }
 
     // The current index keeps naming the same column.
     std::optional<int> current;

@@ -61,12 +61,15 @@ Item {
     }
 
     function __drawerMargin(drawer) {
-        // A docked drawer whose content moved elsewhere (the page row's
-        // sidebar) has no content item of its own: it takes no room here. A
-        // popup whose content item was set to null reads back the empty
-        // QQuickContentItem it makes in its place.
         const content = drawer && !drawer.modal ? drawer.contentItem : null;
-        if (!content || String(content).startsWith("QQuickContentItem(")) {
+        if (!content) {
+            return 0;
+        }
+        // A drawer docked as the page row's sidebar shows its content inside
+        // the row, which already makes room for it; what the drawer holds in
+        // the meantime is the empty item a popup makes in place of none.
+        // pageStack is an Item here; a page row has a leftSidebar.
+        if (root.pageStack && root.pageStack.leftSidebar === drawer) {
             return 0;
         }
         return content.width * drawer.position;

@@ -73,7 +73,9 @@ T.Control { // qmllint disable alias
             return null;
         }
         const inserted = pagesLogic.insertPages(currentIndex + 1, page, properties);
-        currentIndex = depth - 1;
+        if (inserted) {
+            currentIndex = depth - 1;
+        }
         return inserted;
     }
 
@@ -90,7 +92,9 @@ T.Control { // qmllint disable alias
             console.trace();
             position = Math.max(0, Math.min(depth, position));
         }
-        return pagesLogic.insertPages(position, page, properties);
+        const inserted = pagesLogic.insertPages(position, page, properties);
+        pagesLogic.keepCurrent();
+        return inserted;
     }
 
     function movePage(fromPos, toPos) {
@@ -119,12 +123,6 @@ T.Control { // qmllint disable alias
             console.trace();
             return null;
         }
-        if (currentIndex >= 0) {
-            columnView.pop(currentIndex);
-        } else {
-            console.warn("There's no page to replace");
-        }
-
         const pages = Array.isArray(page) ? page : [page];
         const propertiesOf = index => {
             if (Array.isArray(properties)) {
@@ -132,30 +130,33 @@ T.Control { // qmllint disable alias
             }
             return index <= 1 ? properties : undefined;
         };
-
-        let last = null;
-        const replacing = pagesLogic.initPage(pages[0], propertiesOf(0));
-        if (replacing) {
-            if (depth > 0) {
-                columnView.replaceItem(depth - 1, replacing);
-            } else {
-                console.log("Calling replace on empty PageRow", replacing);
-                columnView.addItem(replacing);
-            }
-            pagePushed(replacing);
-            last = replacing;
+        // Made before anything leaves the row: a page that cannot be made
+        // leaves the row as it was.
+        const made = pagesLogic.makePages(pages, propertiesOf);
+        if (!made) {
+            return null;
         }
-        for (let i = 1; i < pages.length; ++i) {
-            const extra = pagesLogic.initPage(pages[i], propertiesOf(i));
-            if (!extra) {
-                continue;
-            }
-            columnView.addItem(extra);
-            pagePushed(extra);
-            last = extra;
+
+        if (currentIndex >= 0) {
+            columnView.pop(currentIndex);
+        } else {
+            console.warn("There's no page to replace");
+        }
+
+        const replacing = made[0];
+        if (depth > 0) {
+            columnView.replaceItem(depth - 1, replacing);
+        } else {
+            console.log("Calling replace on empty PageRow", replacing);
+            columnView.addItem(replacing);
+        }
+        pagePushed(replacing);
+        for (let i = 1; i < made.length; ++i) {
+            columnView.addItem(made[i]);
+            pagePushed(made[i]);
         }
         currentIndex = depth - 1;
-        return last;
+        return made[made.length - 1];
     }
 
     function clear() {
@@ -231,6 +232,18 @@ T.Control { // qmllint disable alias
         if (pagesLogic.completed) {
             pagesLogic.pushInitialPage();
         }
+    }
+
+    // The pages the row made have no parent object: without this they would
+    // outlive the row, their bindings still live, until the collector runs.
+    Component.onDestruction: {
+        for (const page of pagesLogic.ownedPages) {
+            // One deleted meanwhile reads no members.
+            if (typeof page.destroy === "function") {
+                page.destroy();
+            }
+        }
+        pagesLogic.ownedPages.clear();
     }
 
     Component.onCompleted: {
@@ -499,11 +512,15 @@ T.Control { // qmllint disable alias
                 }
                 return true;
             }
+            // An empty text names no file at all.
             if (typeof page === "string") {
-                return true;
+                return page.length > 0;
             }
-            return typeof page === "object" && typeof page.toString === "function"
-                    && typeof page.toString() === "string";
+            if (typeof page !== "object" || typeof page.toString !== "function") {
+                return false;
+            }
+            const text = page.toString();
+            return typeof text === "string" && text.length > 0;
         }
 
         function verifyPages(pages, properties) {
@@ -562,8 +579,9 @@ T.Control { // qmllint disable alias
             return component;
         }
 
-        //! Makes the page object of page; null while its component cannot
-        //! create it yet.
+        //! Makes the page object of page, or takes the item itself; null
+        //! while its component cannot create it yet. An item's properties
+        //! are assigned by applyProperties once the whole call can succeed.
         function initPage(page, properties) {
             const component = componentFor(page);
             if (component) {
@@ -573,27 +591,73 @@ T.Control { // qmllint disable alias
                 // No parent object: a page item made with a parent that is not
                 // an item draws a warning on every push. The row holds it instead,
                 // and the column view deletes it once it is removed.
-                const page = component.createObject(null, properties || {});
-                if (page) {
-                    ownedPages.add(page);
+                const made = component.createObject(null, properties || {});
+                if (made && !(made instanceof Item)) {
+                    // Nothing the column view can show.
+                    made.destroy();
+                    return null;
                 }
-                return page;
+                if (made) {
+                    ownedPages.add(made);
+                }
+                return made;
             }
-            if (properties) {
-                for (const name in properties) {
-                    if (Object.prototype.hasOwnProperty.call(properties, name)) {
-                        page[name] = properties[name];
-                    }
-                }
+            if (!(page instanceof Item)) {
+                // An empty URL has no component, and is no item either.
+                throw new Error("Error while loading page: " + page + " is neither a page nor a URL of one");
             }
             return page;
         }
 
-        //! Drops every page from position on, then inserts the pages there.
-        //! Returns the last inserted page.
-        function insertPages(position, page, properties) {
-            columnView.pop(position - 1);
+        function applyProperties(page, properties) {
+            if (!properties) {
+                return;
+            }
+            for (const name in properties) {
+                if (Object.prototype.hasOwnProperty.call(properties, name)) {
+                    page[name] = properties[name];
+                }
+            }
+        }
 
+        //! Makes the page object of every entry of pages, in order. When one
+        //! cannot be made, the pages made so far are deleted again and the
+        //! result is null, or the error is raised; the row is not touched.
+        function makePages(pages, propertiesOf) {
+            const made = [];
+            const undo = () => {
+                for (const page of made) {
+                    if (ownedPages.has(page)) {
+                        ownedPages.delete(page);
+                        page.destroy();
+                    }
+                }
+            };
+            try {
+                for (let i = 0; i < pages.length; ++i) {
+                    const page = initPage(pages[i], propertiesOf(i));
+                    if (!page) {
+                        undo();
+                        return null;
+                    }
+                    made.push(page);
+                }
+            } catch (error) {
+                undo();
+                throw error;
+            }
+            for (let i = 0; i < pages.length; ++i) {
+                if (made[i] === pages[i]) {
+                    applyProperties(made[i], propertiesOf(i));
+                }
+            }
+            return made;
+        }
+
+        //! Drops every page from position on, then inserts the pages there.
+        //! Returns the last inserted page. The pages are made first: one that
+        //! cannot be made leaves the row as it was.
+        function insertPages(position, page, properties) {
             const pages = Array.isArray(page) ? page : [page];
             const last = pages.length - 1;
             const propertiesOf = index => {
@@ -605,21 +669,28 @@ T.Control { // qmllint disable alias
                 }
                 return index === last || index === 0 ? properties : undefined;
             };
-
-            for (let i = 0; i < last; ++i) {
-                const extra = initPage(pages[i], propertiesOf(i));
-                if (extra) {
-                    columnView.insertItem(position, extra);
-                    ++position;
-                }
-            }
-            const main = initPage(pages[last], propertiesOf(last));
-            if (!main) {
+            const made = makePages(pages, propertiesOf);
+            if (!made) {
                 return null;
             }
-            columnView.insertItem(position, main);
+
+            columnView.pop(position - 1);
+            for (const each of made) {
+                columnView.insertItem(position, each);
+                ++position;
+            }
+            const main = made[last];
             root.pagePushed(main);
             return main;
+        }
+
+        //! While the row holds pages, one of them is current: removing the
+        //! first page while it was current, or filling an emptied row, would
+        //! otherwise leave none.
+        function keepCurrent() {
+            if (columnView.currentIndex < 0 && columnView.count > 0) {
+                columnView.currentIndex = 0;
+            }
         }
 
         function globalsOf(item) {
@@ -785,6 +856,11 @@ T.Control { // qmllint disable alias
             const table = closers;
             dialog.closed.connect(() => {
                 table.delete(item);
+                // A window that goes takes the dialog along, and may close
+                // it on the way: nothing is left to hand back or destroy.
+                if (typeof dialog.destroy !== "function") {
+                    return;
+                }
                 if (!created) {
                     // The caller's item goes back where it was.
                     holder.contentItem = null;
@@ -881,15 +957,19 @@ T.Control { // qmllint disable alias
         readonly property Item windowOverlay: T.Overlay.overlay
 
         // Sized by bindings, not anchors: the stack moves its items in transitions.
-        // The negative offset keeps the row's top at the page row's top.
-        y: -layersStack.y
-        width: layersStack.width
-        height: layersStack.height + layersStack.y
+        // The negative offset keeps the row's top at the page row's top. At
+        // teardown the stack can go first: the layout then stays as it is.
+        y: layersStack ? -layersStack.y : y
+        width: layersStack ? layersStack.width : width
+        height: layersStack ? layersStack.height + layersStack.y : height
         spacing: 1
 
         //! The stack moves an item it transitions to its own top, replacing any
         //! binding; the base layer's top belongs at the row's top.
         function place() {
+            if (!layersStack) {
+                return;
+            }
             if (y !== -layersStack.y) {
                 y = -layersStack.y;
             }
@@ -945,6 +1025,7 @@ T.Control { // qmllint disable alias
             topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0 // qmllint disable type
 
             onItemInserted: (position, item) => root.pageInserted(position, item)
+            onCurrentIndexChanged: pagesLogic.keepCurrent()
             onItemRemoved: item => {
                 pagesLogic.ownedPages.delete(item);
                 root.pageRemoved(item);

@@ -15,10 +15,24 @@ PagePool::PagePool(QObject *parent)
 
 PagePool::~PagePool()
 {
-    // Pages stay where they are (they may still be shown); the kept components
-    // have no other owner.
+    // The kept components have no other owner.
     for (QQmlComponent *component : std::as_const(m_componentForUrl)) {
         component->deleteLater();
+    }
+    // A cached page has native ownership: one that nothing shows nor owns
+    // would outlive the pool forever. It goes now, not later, since the pool
+    // may go with the engine, after which no deferred deletion runs. Pages
+    // the application placed stay, handed over as clear() hands them.
+    const QList<QQuickItem *> pages = m_itemForUrl.values();
+    m_itemForUrl.clear();
+    m_urlForItem.clear();
+    for (QQuickItem *item : pages) {
+        disconnect(item, &QObject::destroyed, this, nullptr);
+        if (!item->parentItem() && !item->parent()) {
+            delete item;
+        } else {
+            releaseShownPage(item);
+        }
     }
 }
 
@@ -333,6 +347,28 @@ bool PagePool::isLocalUrl(const QUrl &url)
     return url.isLocalFile() || url.scheme().isEmpty() || url.scheme() == QLatin1String("qrc");
 }
 
+void PagePool::releaseShownPage(QQuickItem *item)
+{
+    QQmlEngine *engine = qmlEngine(item);
+    if (!engine) {
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
+        return;
+    }
+    // A page still shown belongs to whoever shows it: the script engine
+    // takes it over only once it is no longer shown, and the reference
+    // held until then lets the collector find it after that.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto reference = std::make_shared<QJSValue>(engine->newQObject(item));
+    *connection = connect(item, &QQuickItem::parentChanged, item, [item, connection, reference](QQuickItem *parentItem) {
+        if (parentItem) {
+            return;
+        }
+        QObject::disconnect(*connection);
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
+        *reference = QJSValue();
+    });
+}
+
 void PagePool::clear()
 {
     for (QQmlComponent *component : std::as_const(m_componentForUrl)) {
@@ -340,7 +376,6 @@ void PagePool::clear()
     }
     m_componentForUrl.clear();
 
-    QQmlEngine *engine = qmlEngine(this);
     for (QQuickItem *item : std::as_const(m_itemForUrl)) {
         disconnect(item, &QObject::destroyed, this, nullptr);
         if (!item->parentItem()) {
@@ -348,23 +383,7 @@ void PagePool::clear()
             QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
             continue;
         }
-        if (!engine) {
-            QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
-            continue;
-        }
-        // A page still shown belongs to whoever shows it: the script engine
-        // takes it over only once it is no longer shown, and the reference
-        // held until then lets the collector find it after that.
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        auto reference = std::make_shared<QJSValue>(engine->newQObject(item));
-        *connection = connect(item, &QQuickItem::parentChanged, item, [item, connection, reference](QQuickItem *parentItem) {
-            if (parentItem) {
-                return;
-            }
-            QObject::disconnect(*connection);
-            QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
-            *reference = QJSValue();
-        });
+        releaseShownPage(item);
     }
     m_itemForUrl.clear();
     m_urlForItem.clear();

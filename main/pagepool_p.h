@@ -71,6 +71,9 @@ Q_SIGNALS:
 private:
     QQuickItem *createItem(QQmlComponent *component, const QVariantMap &properties);
     void keepPage(QQmlComponent *component, QQuickItem *item);
+    // Hands a cached page that is still shown over to the script engine once
+    // it is no longer shown.
+    static void releaseShownPage(QQuickItem *item);
     void finishAsyncLoad(QQmlComponent *component, const QUrl &url, const QVariantMap &properties, QJSValue callback, QQmlComponent::Status status);
     QJSValue wrap(QQuickItem *item) const;
 

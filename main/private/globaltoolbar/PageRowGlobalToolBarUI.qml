@@ -41,6 +41,7 @@ AbstractApplicationHeader {
     readonly property var __window: typeof applicationWindow === "function" ? applicationWindow() : null
     readonly property var __windowPageRow: __window && __window.pageStack ? __window.pageStack : null
     readonly property var __globalDrawer: __window && __window.globalDrawer ? __window.globalDrawer : null
+    readonly property Component __breadcrumbComponent: Qt.createComponent(Qt.resolvedUrl("BreadcrumbControl.qml"))
 
     function __shouldHandleAnchorBeVisible(handleAnchor, drawerProperty, itemProperty) {
         if (typeof applicationWindow !== "function") {
@@ -182,9 +183,10 @@ AbstractApplicationHeader {
         }
 
         QQC2.ToolSeparator {
-            // pageRow is an Item in the base header; the row it names has a depth.
+            // The strip's own row: in a row nested in a page, the window's
+            // page stack is another row with a depth of its own.
             visible: (menuButton.visible || (buttonsLayout.visible && buttonsLayout.__hasVisibleButton))
-                && header.breadcrumbVisible && !!header.pageRow && header.pageRow.depth > 1 // qmllint disable type
+                && header.breadcrumbVisible && root.depth > 1
         }
 
         Loader {
@@ -197,8 +199,12 @@ AbstractApplicationHeader {
             Layout.minimumHeight: -1
             Layout.preferredHeight: -1
 
+            // The breadcrumb is made by incubation; its component is compiled
+            // at once and kept. A component still compiling when the loader
+            // turns inactive again would start an incubation nothing owns,
+            // left unfinished until the engine goes.
             asynchronous: true
-            source: Qt.resolvedUrl("BreadcrumbControl.qml")
+            sourceComponent: header.__breadcrumbComponent
             active: globalToolBar.actualStyle === ApplicationHeaderStyle.Breadcrumb
                 && !!header.currentItem
                 && (header.currentItem.globalToolBarStyle === undefined

@@ -477,14 +477,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<int>("expectedIndex");
         QTest::addColumn<int>("signalCount");
+        // The list's own signal: bindings on its order follow a move.
+        QTest::addColumn<int>("listSignalCount");
 
-        QTest::newRow("over the current one") << 2 << 0 << 2 << QStringList{"c1", "c2", "c0", "c3"} << 1 << 1;
-        QTest::newRow("onto the current one") << 0 << 2 << 0 << QStringList{"c2", "c0", "c1", "c3"} << 1 << 1;
-        QTest::newRow("the current one") << 1 << 1 << 3 << QStringList{"c0", "c2", "c3", "c1"} << 3 << 1;
-        QTest::newRow("the current one in place") << 1 << 1 << 1 << QStringList{"c0", "c1", "c2", "c3"} << 1 << 1;
-        QTest::newRow("elsewhere") << 0 << 2 << 3 << QStringList{"c0", "c1", "c3", "c2"} << 0 << 0;
-        QTest::newRow("from out of range") << 0 << 4 << 0 << QStringList{"c0", "c1", "c2", "c3"} << 0 << 0;
-        QTest::newRow("to out of range") << 0 << 0 << -1 << QStringList{"c0", "c1", "c2", "c3"} << 0 << 0;
+        QTest::newRow("over the current one") << 2 << 0 << 2 << QStringList{"c1", "c2", "c0", "c3"} << 1 << 1 << 1;
+        QTest::newRow("onto the current one") << 0 << 2 << 0 << QStringList{"c2", "c0", "c1", "c3"} << 1 << 1 << 1;
+        QTest::newRow("the current one") << 1 << 1 << 3 << QStringList{"c0", "c2", "c3", "c1"} << 3 << 1 << 1;
+        QTest::newRow("the current one in place") << 1 << 1 << 1 << QStringList{"c0", "c1", "c2", "c3"} << 1 << 1 << 0;
+        QTest::newRow("elsewhere") << 0 << 2 << 3 << QStringList{"c0", "c1", "c3", "c2"} << 0 << 0 << 1;
+        QTest::newRow("from out of range") << 0 << 4 << 0 << QStringList{"c0", "c1", "c2", "c3"} << 0 << 0 << 0;
+        QTest::newRow("to out of range") << 0 << 0 << -1 << QStringList{"c0", "c1", "c2", "c3"} << 0 << 0 << 0;
     }
 
     void moveItem()
@@ -495,6 +497,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(int, expectedIndex);
         QFETCH(int, signalCount);
+        QFETCH(int, listSignalCount);
 
         ViewHarness h;
         QVERIFY(h.load(viewSource(4)));
@@ -502,7 +505,9 @@ private Q_SLOTS:
         view->setCurrentIndex(current);
         QQuickItem *currentItem = view->currentItem();
         QSignalSpy index(view, &ColumnView::currentIndexChanged);
+        QSignalSpy list(view, &ColumnView::contentChildrenChanged);
         view->moveItem(from, to);
+        QCOMPARE(list.count(), listSignalCount);
         QCOMPARE(names(view), order);
         QCOMPARE(view->currentIndex(), expectedIndex);
         QCOMPARE(view->currentItem(), currentItem);

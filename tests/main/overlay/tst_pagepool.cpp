@@ -561,19 +561,50 @@ private Q_SLOTS:
         QVERIFY(pool.isLocalUrl(pool.resolvedUrl(QStringLiteral("pages/SimplePage.qml"))));
     }
 
-    // Destroying the pool leaves its pages alone.
-    void destroyingThePoolKeepsPages()
+    // Destroying the pool deletes the cached pages nothing else holds; the
+    // pages the application placed, and the uncached pages that belong to
+    // the script engine, stay.
+    void destroyingThePoolDeletesItsUnplacedPages()
     {
-        QPointer<QQuickItem> page = m_pool->loadPage(QStringLiteral("pages/SimplePage.qml"));
+        QPointer<QQuickItem> unplaced = m_pool->loadPage(QStringLiteral("pages/SimplePage.qml"));
+        QPointer<QQuickItem> placed = m_pool->loadPage(QStringLiteral("pages/OtherPage.qml"));
+        QVERIFY(unplaced && placed);
+        QCOMPARE(QQmlEngine::objectOwnership(unplaced), QQmlEngine::CppOwnership);
+        auto *holder = qobject_cast<QQuickItem *>(m_root.get());
+        QVERIFY(holder);
+        placed->setParentItem(holder);
         m_pool->setCachePages(false);
-        std::unique_ptr<QQuickItem> uncached(m_pool->loadPage(QStringLiteral("pages/OtherPage.qml")));
-        QVERIFY(page && uncached);
+        // The script engine's, and the collector's once nothing references it.
+        QPointer<QQuickItem> uncached = m_pool->loadPage(QStringLiteral("pages/OtherPage.qml"));
+        QVERIFY(uncached);
+
         delete m_pool;
         m_pool = nullptr;
+        // Gone at once: the pool may go with its engine, when nothing deferred runs any more.
+        QVERIFY(!unplaced);
+        QVERIFY(placed);
+        QCOMPARE(placed->property("tag").toString(), QStringLiteral("other"));
+        QVERIFY(uncached);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(placed);
+
+        // The placed page now belongs to the script engine: once it is no longer
+        // shown and nothing references it, the collector takes it.
+        placed->setParentItem(nullptr);
+        QCOMPARE(QQmlEngine::objectOwnership(placed), QQmlEngine::JavaScriptOwnership);
+        QTRY_VERIFY_WITH_TIMEOUT((collect(), !placed), 5000);
+    }
+
+    // A pool that goes with its engine takes its unplaced pages along; the
+    // sanitizer build reports any page left behind.
+    void poolGoesWithItsEngine()
+    {
+        QPointer<QQuickItem> page = m_pool->loadPage(QStringLiteral("pages/SimplePage.qml"));
         QVERIFY(page);
-        QCOMPARE(page->property("tag").toString(), QStringLiteral("simple"));
-        delete page.data();
+        m_pool = nullptr;
+        m_root.reset();
+        m_fixture.reset();
+        QVERIFY(!page);
     }
 
     // A cached page destroyed by someone else drops out of the pool.

@@ -32,6 +32,15 @@ Item {
         }
     }
 
+    // A window of its own that goes while its dialog is open.
+    Component {
+        id: windowComponent
+        T.ApplicationWindow {
+            width: 900
+            height: 600
+        }
+    }
+
     Item {
         id: callerParent
         T.Page {
@@ -201,19 +210,75 @@ Item {
         }
 
         function test_rejected_data() {
-            return [
-                {tag: "a number", page: () => 5},
-                {tag: "null", page: () => null},
-                {tag: "an array", page: () => [pageComponent]},
-                {tag: "a page in the row", page: () => row.get(0)}
+            const pages = [
+                {name: "a number", page: () => 5},
+                {name: "null", page: () => null},
+                {name: "an array", page: () => [pageComponent]},
+                {name: "a page in the row", page: () => row.get(0)},
+                {name: "an empty text", page: () => ""},
+                {name: "an empty URL", page: () => Qt.url("")}
             ];
+            const sides = [
+                {name: "wide phone", mobile: true, width: 800},
+                {name: "narrow phone", mobile: true, width: 700},
+                {name: "desktop", mobile: false, width: 800}
+            ];
+            const rows = [];
+            for (const side of sides) {
+                for (const page of pages) {
+                    rows.push({tag: side.name + ", " + page.name, page: page.page, mobile: side.mobile, width: side.width});
+                }
+            }
+            return rows;
         }
 
         function test_rejected(data) {
+            dialogTest.width = data.width;
+            tryCompare(row.Window, "width", data.width);
+            TestSetup.setMobile(data.mobile);
             ignoreWarning("Page pushed as a dialog or layer does not conform to the rules. Please check the documentation.");
             compare(row.pushDialogLayer(data.page()), null);
             compare(row.layers.depth, 1);
             compare(overlayPopups(), 0);
+        }
+
+        // A window that goes at any moment logs nothing, whatever its dialog
+        // shows; the runner fails on any script error printed, teardown included.
+        function test_windowGoesWithAnOpenDialog_data() {
+            return [
+                {tag: "page, destroyed", page: pageComponent, how: "destroy"},
+                {tag: "page row, destroyed", page: rowComponent, how: "destroy"},
+                {tag: "page, closed and destroyed", page: pageComponent, how: "close"},
+                {tag: "page row, closed and destroyed", page: rowComponent, how: "close"},
+                {tag: "page row, left for the engine's teardown", page: rowComponent, how: "teardown"}
+            ];
+        }
+
+        function test_windowGoesWithAnOpenDialog(data) {
+            const window = windowComponent.createObject(data.how === "teardown" ? dialogTest : null);
+            verify(window);
+            tryCompare(window.contentItem.parent, "width", 900);
+            window.pageStack.push(pageComponent);
+            const shown = window.pageStack.pushDialogLayer(data.page);
+            verify(shown);
+            tryVerify(() => shown.visible && shown.width > 0);
+            if (shown.push) {
+                shown.push(pageComponent);
+                shown.push(pageComponent);
+                compare(shown.depth, 2);
+            }
+            const popup = popupItemOf(shown);
+            verify(popup);
+            tryCompare(popup, "opacity", 1);
+            if (data.how === "teardown") {
+                return;
+            }
+            if (data.how === "close") {
+                window.close();
+            }
+            window.destroy();
+            tryVerify(() => isDeleted(window));
+            tryVerify(() => isDeleted(shown));
         }
 
         function test_brokenPageLeavesNothing_data() {

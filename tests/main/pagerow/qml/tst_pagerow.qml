@@ -68,6 +68,26 @@ Item {
         }
     }
 
+    // Pages of this kind count themselves, so that a test sees none is left over.
+    property int countedAlive: 0
+    Component {
+        id: countedPage
+        T.Page {
+            Component.onCompleted: ++top.countedAlive
+            Component.onDestruction: --top.countedAlive
+        }
+    }
+
+    // Follows the row's list of pages the way an application binds to it.
+    readonly property string lastTitle: row.lastItem ? row.lastItem.title : ""
+    readonly property string itemTitles: {
+        const result = [];
+        for (let i = 0; i < row.items.length; ++i) {
+            result.push(row.items[i].title);
+        }
+        return result.join(",");
+    }
+
     SignalSpy {
         id: pushedSpy
         target: row
@@ -100,6 +120,7 @@ Item {
         function init() {
             row.width = top.width;
             row.popHiddenPages = false;
+            row.globalToolBar.style = T.ApplicationHeaderStyle.None;
             row.layers.clear();
             tryCompare(row.layers, "busy", false);
             row.clear();
@@ -135,8 +156,8 @@ Item {
                     tag: "insertPage at 0",
                     initial: ["a", "b", "c"], current: 2,
                     run: () => row.insertPage(0, pageComponent, {title: "x"}),
-                    // The column view keeps no current page once it was emptied.
-                    result: "x", titles: ["x"], currentIndex: -1,
+                    // The row was emptied on the way: the new page is current.
+                    result: "x", titles: ["x"], currentIndex: 0,
                     log: ["removed c", "removed b", "removed a", "inserted 0 x", "pushed x"]
                 },
                 {
@@ -281,47 +302,145 @@ Item {
             compare(titles(), data.titles);
         }
 
-        function test_loadErrorIsRaisedAfterTheDrop_data() {
-            return [
-                {tag: "push", run: () => row.push(Qt.resolvedUrl("BrokenPage.qml"))},
-                {tag: "push as text", run: () => row.push(String(Qt.resolvedUrl("BrokenPage.qml")))},
-                {tag: "push in an array", run: () => row.push([pageComponent, Qt.resolvedUrl("BrokenPage.qml")], {title: "x"})},
-                {tag: "replace", run: () => row.replace(Qt.resolvedUrl("BrokenPage.qml"))}
+        // Pages that cannot be made, for every call that makes pages. The row
+        // stays exactly as it was: the pages are made before any leaves.
+        function test_failedCallsLeaveTheRow_data() {
+            const broken = Qt.resolvedUrl("BrokenPage.qml");
+            const calls = [
+                {name: "insertPage at 0", call: (page, properties) => row.insertPage(0, page, properties),
+                 rejection: "Inserted pages do not conform to the rules. Please check the documentation."},
+                {name: "insertPage at 1", call: (page, properties) => row.insertPage(1, page, properties),
+                 rejection: "Inserted pages do not conform to the rules. Please check the documentation."},
+                {name: "push", call: (page, properties) => row.push(page, properties),
+                 rejection: "Pushed pages do not conform to the rules. Please check the documentation."},
+                {name: "replace", call: (page, properties) => row.replace(page, properties),
+                 rejection: "Specified pages do not conform to the rules. Please check the documentation."}
             ];
+            const pages = [
+                {name: "a missing file", page: () => "file:///nonexistent/X.qml", error: "X.qml"},
+                {name: "a broken file", page: () => broken, error: "BrokenPage.qml"},
+                {name: "a broken file as text", page: () => String(broken), error: "BrokenPage.qml"},
+                {name: "a broken component", page: () => Qt.createComponent(broken), error: "BrokenPage.qml"},
+                {name: "text that is no URL", page: () => "no such page at all", error: "no such page at all"},
+                {name: "an empty object", page: () => ({}), error: "[object Object]"},
+                {name: "an empty text", page: () => "", rejected: true},
+                {name: "a broken page after a good one", page: () => [countedPage, broken], error: "BrokenPage.qml"},
+                {name: "a loading page after a good one", loading: true,
+                 page: () => [countedPage, loadingComponent()]}
+            ];
+            const rows = [];
+            for (const call of calls) {
+                for (const page of pages) {
+                    rows.push({tag: call.name + ", " + page.name, call: call.call, page: page.page,
+                               error: page.error, loading: !!page.loading,
+                               rejection: page.rejected ? call.rejection : ""});
+                }
+            }
+            return rows;
         }
 
-        function test_loadErrorIsRaisedAfterTheDrop(data) {
+        // A component that stays loading while the test runs: nothing listens on
+        // the discard port. A URL of its own each time, since the engine keeps a
+        // failed load of one URL.
+        property int loadingUrls: 0
+        function loadingComponent() {
+            const component = Qt.createComponent("http://127.0.0.1:9/Page" + (++loadingUrls) + ".qml", Component.Asynchronous);
+            compare(component.status, Component.Loading);
+            return component;
+        }
+
+        function test_failedCallsLeaveTheRow(data) {
             fill(["a", "b", "c"]);
-            row.currentIndex = 0;
+            row.currentIndex = 1;
+            top.log = [];
+            const alive = top.countedAlive;
+            const page = data.page();
+            if (data.rejection) {
+                ignoreWarning(data.rejection);
+            }
+            if (data.loading) {
+                // Nothing listens on the discard port: that component stays loading for now.
+                ignoreWarning(/Component is not ready/);
+            }
             let message = "";
+            let result;
             try {
-                data.run();
+                result = data.call(page, {title: "x"});
             } catch (error) {
                 message = error.message;
             }
-            verify(message.startsWith("Error while loading page: "), message);
-            verify(message.indexOf("BrokenPage.qml") >= 0, message);
-            // The pages after the current one went before the error.
-            compare(titles().slice(0, 1), ["a"]);
-            verify(titles().indexOf("b") < 0);
-            verify(titles().indexOf("c") < 0);
+            if (data.error) {
+                verify(message.startsWith("Error while loading page: "), message);
+                verify(message.indexOf(data.error) >= 0, message);
+            } else {
+                compare(message, "");
+                compare(result, null);
+            }
+            compare(titles(), ["a", "b", "c"]);
+            compare(row.currentIndex, 1);
+            compare(row.currentItem.title, "b");
+            compare(top.log, []);
+            // A page made before the failure is not left over.
+            tryCompare(top, "countedAlive", alive);
         }
 
-        function test_pageStillLoadingIsNotInserted() {
-            fill(["a"]);
-            top.log = [];
-            // Nothing listens on the discard port: the component stays loading for now.
-            const loading = Qt.createComponent("http://127.0.0.1:9/Page.qml", Component.Asynchronous);
-            compare(loading.status, Component.Loading);
-            ignoreWarning(/Component is not ready/);
-            compare(row.push(loading), null);
-            compare(titles(), ["a"]);
-            compare(top.log, []);
-            ignoreWarning(/Component is not ready/);
-            compare(row.push([pageComponent, loading], {title: "x"}), null);
-            // The pages before it went in; the missing one is neither inserted nor announced.
-            compare(titles(), ["a", "x"]);
-            compare(top.log, ["inserted 1 x"]);
+        function test_itemsFollowMoves() {
+            fill(["a", "b", "c"]);
+            compare(top.lastTitle, "c");
+            row.movePage(0, 2);
+            compare(titles(), ["b", "c", "a"]);
+            compare(row.lastItem.title, "a");
+            compare(top.lastTitle, "a");
+            compare(top.itemTitles, "b,c,a");
+            row.movePage(2, 1);
+            compare(top.itemTitles, "b,a,c");
+            compare(top.lastTitle, "c");
+        }
+
+        // While the row holds pages, one of them is current, and the strip and
+        // the navigation follow it.
+        function test_aPageStaysCurrent_data() {
+            return [
+                {tag: "insertPage at 0", current: 2, run: () => row.insertPage(0, pageComponent, {title: "x"}),
+                 titles: ["x"], index: 0},
+                {tag: "insertPage below 0", current: 2, run: () => row.insertPage(-4, pageComponent, {title: "x"}),
+                 titles: ["x"], index: 0,
+                 warning: "You are trying to insert a page to an out-of-bounds position. Position will be adjusted accordingly."},
+                {tag: "removePage of the current first page", current: 0, run: () => row.removePage(0),
+                 titles: ["b", "c"], index: 0},
+                {tag: "removePage of the current first page as an item", current: 0, run: () => row.removePage(row.get(0)),
+                 titles: ["b", "c"], index: 0},
+                {tag: "removePage of the current last page", current: 2, run: () => row.removePage(2),
+                 titles: ["a", "b"], index: 1},
+                {tag: "the current first page destroyed", current: 0, run: () => row.get(0).destroy(),
+                 titles: ["b", "c"], index: 0}
+            ];
+        }
+
+        function test_aPageStaysCurrent(data) {
+            row.width = 400;
+            row.globalToolBar.style = T.ApplicationHeaderStyle.Breadcrumb;
+            fill(["a", "b", "c"]);
+            row.currentIndex = data.current;
+            if (data.warning) {
+                ignoreWarning(data.warning);
+            }
+            data.run();
+            tryCompare(row, "depth", data.titles.length);
+            compare(titles(), data.titles);
+            compare(row.currentIndex, data.index);
+            verify(row.currentItem);
+            compare(row.currentItem.title, data.titles[data.index]);
+            // The breadcrumb marks the current page.
+            let breadcrumb = null;
+            tryVerify(() => (breadcrumb = findItem(row, item => item.__layersShown !== undefined)) !== null);
+            tryCompare(breadcrumb, "currentIndex", data.index);
+            // A push goes after the current page, and Back returns to it.
+            row.push(pageComponent, {title: "y"});
+            compare(titles(), data.titles.slice(0, data.index + 1).concat(["y"]));
+            row.goBack();
+            compare(row.currentItem.title, data.titles[data.index]);
+            row.globalToolBar.style = T.ApplicationHeaderStyle.None;
         }
 
         function test_urlPagesComeFromOneCachedComponent() {
@@ -536,6 +655,23 @@ Item {
             row.clear();
             tryCompare(indicator, "visible", false);
             compare(indicator.width, 0);
+        }
+
+        function findItem(item, test) {
+            if (!item) {
+                return null;
+            }
+            if (test(item)) {
+                return item;
+            }
+            const children = item.children || [];
+            for (let i = 0; i < children.length; ++i) {
+                const found = findItem(children[i], test);
+                if (found) {
+                    return found;
+                }
+            }
+            return null;
         }
 
         function findIndicator() {

@@ -268,16 +268,77 @@ TestCase {
         // A modal one covers the content.
         app.contextDrawer.position = 1;
         compare(app.contentItem.anchors.rightMargin, 0);
-        // A docked drawer whose content lives elsewhere counts as nothing.
-        drawer.contentItem = null;
-        compare(app.contentItem.anchors.leftMargin, 0);
-
         // Hiding the item takes its drawers off the overlay.
         app.visible = false;
         compare(drawer.parent, null);
         compare(app.contextDrawer.parent, null);
         app.visible = true;
         compare(drawer.parent, app.T.Overlay.overlay);
+    }
+
+    // Docked drawers of every make: the content gives way by the width of the
+    // drawer's content item, unless that content sits in the page row's sidebar.
+    Component {
+        id: declaredChildrenDrawer
+        OverlayDrawer {
+            width: 200
+            modal: false
+            Rectangle {
+                implicitWidth: 150
+            }
+        }
+    }
+    Component {
+        id: declaredGlobalDrawer
+        GlobalDrawer {
+            width: 200
+            modal: false
+        }
+    }
+    Component {
+        id: drawerHost
+        ApplicationItem {
+            width: 800
+            height: 600
+            pageStack: PageRow {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    function test_dockedDrawerMargins_data() {
+        return [
+            {tag: "overlay drawer with declared children", drawer: declaredChildrenDrawer, sidebar: false},
+            {tag: "global drawer", drawer: declaredGlobalDrawer, sidebar: false},
+            {tag: "overlay drawer docked as the sidebar", drawer: declaredChildrenDrawer, sidebar: true},
+            {tag: "global drawer docked as the sidebar", drawer: declaredGlobalDrawer, sidebar: true}
+        ];
+    }
+
+    function test_dockedDrawerMargins(data) {
+        const app = createTemporaryObject(drawerHost, testCase);
+        verify(app);
+        const drawer = createTemporaryObject(data.drawer, app);
+        verify(drawer);
+        app.globalDrawer = drawer;
+        if (data.sidebar) {
+            app.pageStack.leftSidebar = drawer;
+        }
+        drawer.open();
+        tryCompare(drawer, "position", 1);
+        if (data.sidebar) {
+            compare(app.contentItem.anchors.leftMargin, 0);
+        } else {
+            // The drawer's content item: the drawer less its paddings.
+            verify(drawer.contentItem.width > 0);
+            compare(app.contentItem.anchors.leftMargin, drawer.contentItem.width);
+        }
+        if (data.sidebar) {
+            // Handed back to the drawer, the content takes its room again.
+            app.pageStack.leftSidebar = null;
+            compare(app.contentItem.anchors.leftMargin, drawer.contentItem.width);
+            verify(app.contentItem.anchors.leftMargin > 0);
+        }
     }
 
     // Objects made in the application's document reach the item by name.

@@ -207,6 +207,80 @@ TestCase {
         tryCompare(buttons, "visible", data.rowButtons);
     }
 
+    // A page holding a page row of its own, whose strip shows a breadcrumb.
+    Component {
+        id: rowPage
+        Page {
+            property alias innerRow: inner
+            title: "Holder"
+            PageRow {
+                id: inner
+                anchors.fill: parent
+                globalToolBar.style: ApplicationHeaderStyle.Breadcrumb
+            }
+        }
+    }
+
+    // Each strip's separator before the breadcrumb follows its own row's depth,
+    // not the window's page stack.
+    function test_nestedRowSeparator_data() {
+        return [
+            { tag: "phone", mobile: true, buttons: false },
+            { tag: "desktop", mobile: false, buttons: true }
+        ];
+    }
+
+    function test_nestedRowSeparator(data) {
+        const window = makeWindow(data.mobile, { width: 400 });
+        const outer = window.pageStack;
+        outer.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        outer.push(pageComponent, { title: "First" });
+        outer.push(pageComponent, { title: "Second" });
+        const holder = outer.push(rowPage);
+        const inner = holder.innerRow;
+        inner.push(pageComponent, { title: "Inner" });
+        compare(outer.depth, 3);
+        compare(inner.depth, 1);
+
+        // Each row's own strip is the item of the loader among that row's children.
+        const ownStrip = pageRow => {
+            for (let i = 0; i < pageRow.children.length; ++i) {
+                const item = pageRow.children[i].item;
+                if (item && item.breadcrumbVisible !== undefined && item.layerIsMainRow !== undefined) {
+                    return item;
+                }
+            }
+            return null;
+        };
+        const innerStrip = ownStrip(inner);
+        const outerStrip = ownStrip(outer);
+        verify(innerStrip && outerStrip && innerStrip !== outerStrip);
+        const innerLayout = innerStrip.leftHandleAnchor.parent;
+        const outerLayout = outerStrip.leftHandleAnchor.parent;
+        const innerButtons = innerLayout.children[3];
+        const outerButtons = outerLayout.children[3];
+        const innerSeparator = innerLayout.children[4];
+        const outerSeparator = outerLayout.children[4];
+        verify(innerSeparator instanceof QQC2.ToolSeparator);
+        verify(outerSeparator instanceof QQC2.ToolSeparator);
+        tryCompare(innerStrip, "breadcrumbVisible", true);
+        tryCompare(outerStrip, "breadcrumbVisible", true);
+        // The Back button of either strip acts on the window's row, three
+        // full-width pages deep.
+        tryCompare(innerButtons, "visible", data.buttons);
+        tryCompare(outerButtons, "visible", data.buttons);
+        tryCompare(innerButtons, "__hasVisibleButton", data.buttons);
+        tryCompare(outerButtons, "__hasVisibleButton", data.buttons);
+
+        tryCompare(outerSeparator, "visible", data.buttons);
+        compare(innerSeparator.visible, false);
+        inner.push(pageComponent, { title: "Inner two" });
+        tryCompare(innerSeparator, "visible", data.buttons);
+        inner.pop();
+        tryCompare(innerSeparator, "visible", false);
+        compare(outerSeparator.visible, data.buttons);
+    }
+
     function test_handleDocking_data() {
         return [
             { tag: "may hold handles, ToolBar page", canContain: true, style: ApplicationHeaderStyle.ToolBar, visible: true },

@@ -223,6 +223,31 @@ TestCase {
         tryVerify(() => window.pageStack.currentItem.activeFocus);
     }
 
+    // A shown window resized later: its content, page row and pages follow,
+    // once the window system has delivered the new size (one pass of the
+    // event loop offscreen), on both sides of the device split.
+    function test_contentFollowsResize_data() {
+        return [
+            { tag: "desktop, wider", mobile: false, width: 1400 },
+            { tag: "desktop, narrower", mobile: false, width: 420 },
+            { tag: "mobile, wider", mobile: true, width: 1400 },
+            { tag: "mobile, narrower", mobile: true, width: 420 }
+        ];
+    }
+
+    function test_contentFollowsResize(data) {
+        TestSetup.setMobile(data.mobile);
+        const window = createWindow(windowComponent);
+        const page = window.pageStack.push(pageComponent);
+        compare(window.contentItem.width, 500);
+        window.width = data.width;
+        compare(window.width, data.width);
+        tryCompare(window.contentItem.parent, "width", data.width);
+        tryCompare(window.contentItem, "width", data.width);
+        tryCompare(window.pageStack, "width", data.width);
+        tryCompare(page, "width", data.width);
+    }
+
     // A size given after start-up stays when the device state changes later.
     function test_sizeBindingsEndAtCompletion_data() {
         return [
