@@ -217,6 +217,15 @@ Torvane.OverlayDrawer {
 
                                 spacing: 0
 
+                                // Qt 6.4's stack view keeps the items it pops, so
+                                // the levels above the first are pushed as items
+                                // (see the rows) and destroyed once they leave.
+                                T.StackView.onRemoved: {
+                                    if (level > 0) {
+                                        destroy();
+                                    }
+                                }
+
                                 QQC2.ItemDelegate {
                                     id: backItem
 

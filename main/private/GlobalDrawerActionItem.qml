@@ -111,11 +111,13 @@ QQC2.ItemDelegate {
                     __popupMenu();
                 }
             } else {
-                stackView.push(menuComponent, {
+                // Made here rather than by the stack view, which would keep
+                // it after popping it; the level destroys itself then.
+                stackView.push(menuComponent.createObject(stackView, {
                     model: kAction ? kAction.children : [],
                     level: level + 1,
                     current: tAction
-                });
+                }));
             }
         } else if (root.resetMenuOnTriggered) {
             root.resetMenu();
