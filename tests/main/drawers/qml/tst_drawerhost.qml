@@ -42,6 +42,20 @@ Item {
         }
     }
 
+    Component {
+        id: dockedAppComponent
+        T.ApplicationItem {
+            property alias drawer: drawer
+            globalDrawer: T.OverlayDrawer {
+                id: drawer
+                modal: false
+                contentItem: Item {
+                    implicitWidth: 200
+                }
+            }
+        }
+    }
+
     T.ApplicationWindow {
         id: window
         width: 600
@@ -119,6 +133,18 @@ Item {
             const spot = handleSpot(drawer);
             const image = grabImage(window.contentItem.parent);
             compare(String(image.pixel(spot.x, spot.y)), String(image.pixel(spot.x + drawer.handle.width * 2, spot.y)));
+        }
+
+        // A docked drawer is open from the first frame it shows in: it does
+        // not slide in from nothing.
+        function test_dockedShowsOpen() {
+            const app = createTemporaryObject(dockedAppComponent, plainWindow.contentItem);
+            verify(app);
+            const drawer = app.drawer;
+            tryVerify(() => drawer.visible);
+            compare(drawer.position, 1);
+            verify(!drawer.animating);
+            compare(app.contentItem.anchors.leftMargin, drawer.contentItem.width);
         }
 
         // An application item that is the window's content keeps its handle.
