@@ -129,11 +129,12 @@ Item {
     onGlobalDrawerChanged: __attachDrawer(globalDrawer)
     onContextDrawerChanged: __attachDrawer(contextDrawer)
 
+    // A drawer that has no window yet opens by itself once it gets one.
     Window.onWindowChanged: {
-        if (globalDrawer) {
+        if (globalDrawer && globalDrawer.T.Overlay.overlay) {
             globalDrawer.visible = globalDrawer.drawerOpen;
         }
-        if (contextDrawer) {
+        if (contextDrawer && contextDrawer.T.Overlay.overlay) {
             contextDrawer.visible = contextDrawer.drawerOpen;
         }
     }

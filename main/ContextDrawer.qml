@@ -24,8 +24,10 @@ OverlayDrawer {
     property alias header: menu.header
     //! Content below the rows.
     property alias footer: menu.footer
-    //! Without an application window there is nowhere to dock the handle: it stays hidden.
-    property bool handleVisible: {
+    // Without an application window there is nowhere to dock the handle: it
+    // stays hidden. Bound on the inherited property, so that the template,
+    // which makes the handle only when it can show, reads this rule too.
+    handleVisible: {
         const window = __window();
         return window ? window.controlsVisible : false;
     }
@@ -36,6 +38,10 @@ OverlayDrawer {
         const shown = [];
         for (let i = 0; i < actions.length; ++i) {
             const action = actions[i];
+            // A destroyed action stays in the list as an empty entry.
+            if (!action) {
+                continue;
+            }
             if (!(action instanceof Action) || action.visible) {
                 shown.push(action);
             }

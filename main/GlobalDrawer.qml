@@ -217,6 +217,15 @@ Torvane.OverlayDrawer {
 
                                 spacing: 0
 
+                                // Qt 6.4's stack view keeps the items it pops, so
+                                // the levels above the first are pushed as items
+                                // (see the rows) and destroyed once they leave.
+                                T.StackView.onRemoved: {
+                                    if (level > 0) {
+                                        destroy();
+                                    }
+                                }
+
                                 QQC2.ItemDelegate {
                                     id: backItem
 
@@ -370,8 +379,20 @@ Torvane.OverlayDrawer {
                             const side = root.edge === Qt.RightEdge ? "right" : "left";
                             return (root.collapsed ? "sidebar-expand-" : "sidebar-collapse-") + side;
                         }
-                        text: root.collapsed ? "" : qsTr("Close Sidebar")
+                        // Collapsed, the button shows only its icon; one found
+                        // nowhere gives way to the text.
+                        text: !root.collapsed ? qsTr("Close Sidebar") : (collapseIconProbe.status === Icon.Error ? qsTr("Open Sidebar") : "")
                         Layout.fillWidth: true
+
+                        // Resolves the button's icon the way the rows do, to tell
+                        // whether any theme has it; never drawn.
+                        Icon {
+                            id: collapseIconProbe
+                            width: Units.iconSizes.small
+                            height: width
+                            opacity: 0
+                            source: collapseButton.icon.name !== "" ? collapseButton.icon.name : undefined
+                        }
 
                         QQC2.ToolTip.text: qsTr("Open Sidebar")
                         QQC2.ToolTip.delay: Units.toolTipDelay

@@ -15,7 +15,11 @@ import org.halvex.torvane.templates as TT
 TT.OverlayDrawer {
     id: root
 
-    focus: false
+    // Qt closes a popup on Escape only while it holds the active focus: a
+    // modal drawer takes it while it is shown, and Qt gives it back to the
+    // page beneath, or to the next popup that wants it, when it closes. A
+    // closed drawer takes nothing.
+    focus: modal
     modal: true
     drawerOpen: !modal
     closePolicy: modal ? T.Popup.CloseOnEscape | T.Popup.CloseOnReleaseOutside : T.Popup.NoAutoClose
@@ -24,6 +28,34 @@ TT.OverlayDrawer {
         return interactive && (modal || !drawerOpen) && (window ? window.controlsVisible : true);
     }
     interactive: true
+
+    // Opened below a popup that holds the focus (a dialog over the window),
+    // the drawer leaves the focus there: Escape closes the topmost popup
+    // first, and Qt hands the focus down to this drawer once that one closes.
+    property Item __focusBeforeOpening: null
+
+    function __popupItemOf(item) {
+        const overlay = T.Overlay.overlay;
+        for (let node = item; node && overlay; node = node.parent) {
+            if (node.parent === overlay) {
+                return node;
+            }
+        }
+        return null;
+    }
+
+    onAboutToShow: __focusBeforeOpening = contentItem && contentItem.Window.window ? contentItem.Window.window.activeFocusItem : null
+    onActiveFocusChanged: {
+        const before = __focusBeforeOpening;
+        __focusBeforeOpening = null;
+        if (!activeFocus || !before) {
+            return;
+        }
+        const popupItem = __popupItemOf(before);
+        if (popupItem && popupItem.visible && popupItem.z > z && popupItem !== background.parent) {
+            before.forceActiveFocus();
+        }
+    }
 
     // A docked drawer moves only while dragged or animated.
     onPositionChanged: {

@@ -81,6 +81,9 @@ QQC2.ItemDelegate {
         const source = iconItem.source;
         return source !== undefined && source !== null && String(source) !== "";
     }
+    // An icon named but found nowhere would leave the collapsed sidebar an
+    // empty square: the row shows its text in the icon's place then.
+    readonly property bool __textForIcon: __collapsed && __hasIcon && iconItem.status === Icon.Error
 
     // Bound as a property, not through the function: bindings re-evaluated
     // while the row is torn down must not call into its gone context.
@@ -111,11 +114,13 @@ QQC2.ItemDelegate {
                     __popupMenu();
                 }
             } else {
-                stackView.push(menuComponent, {
+                // Made here rather than by the stack view, which would keep
+                // it after popping it; the level destroys itself then.
+                stackView.push(menuComponent.createObject(stackView, {
                     model: kAction ? kAction.children : [],
                     level: level + 1,
                     current: tAction
-                });
+                }));
             }
         } else if (root.resetMenuOnTriggered) {
             root.resetMenu();
@@ -169,8 +174,9 @@ QQC2.ItemDelegate {
             }
             color: listItem.tAction ? listItem.tAction.icon.color : "transparent"
             selected: listItem.highlighted || listItem.checked || listItem.down
-            // An action without an icon still keeps the icon's place.
-            visible: !!listItem.tAction && !listItem.isSeparator
+            // An action without an icon still keeps the icon's place; an icon
+            // found nowhere gives it to the text.
+            visible: !!listItem.tAction && !listItem.isSeparator && !listItem.__textForIcon
             Layout.minimumWidth: Units.iconSizes.smallMedium
             Layout.maximumWidth: Units.iconSizes.smallMedium
             Layout.minimumHeight: Units.iconSizes.smallMedium
@@ -182,7 +188,7 @@ QQC2.ItemDelegate {
 
             visible: !listItem.isSeparator
             // A collapsed, narrow drawer shows no text.
-            text: width > height * 2 ? listItem.Torvane.MnemonicData.mnemonicLabel : ""
+            text: listItem.__textForIcon || width > height * 2 ? listItem.Torvane.MnemonicData.mnemonicLabel : ""
             mnemonicVisible: listItem.Torvane.MnemonicData.active
             // The row's theme: one attached theme per row rather than per label.
             color: listItem.highlighted || listItem.checked || listItem.down ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
@@ -190,7 +196,7 @@ QQC2.ItemDelegate {
             font: listItem.font
             // Only an explicit alignment follows right-to-left mirroring.
             horizontalAlignment: Text.AlignLeft
-            opacity: listItem.__collapsed ? 0 : (listItem.enabled ? 1.0 : 0.6)
+            opacity: listItem.__collapsed && !listItem.__textForIcon ? 0 : (listItem.enabled ? 1.0 : 0.6)
             Layout.fillWidth: true
 
             Behavior on opacity {

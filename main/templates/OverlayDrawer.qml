@@ -40,6 +40,7 @@ T.Drawer {
         id: internal
 
         property bool completed: false
+        property bool dimmed: root.modal
         property bool tearingDown: false
 
         property Item handleItem: null
@@ -131,8 +132,14 @@ T.Drawer {
 
         // Window rules for a side drawer's width or a top or bottom drawer's
         // height, in the expanded and the collapsed form.
+        // A content item without an implicit width of its own (the default
+        // one, holding a single plain child) is measured by its content.
+        readonly property real contentRuleWidth: {
+            const own = root.contentItem ? root.contentItem.implicitWidth : 0;
+            return sane(own > 0 ? own : root.contentWidth, 0);
+        }
         readonly property real expandedRule: sideEdge
-            ? Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(0.8 * windowSize.width))
+            ? Math.min(contentRuleWidth, Math.round(0.8 * windowSize.width))
             : Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(0.4 * windowSize.height))
         readonly property real collapsedRule: sideEdge
             ? Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(0.8 * windowSize.width))
@@ -146,7 +153,38 @@ T.Drawer {
         // (content plus paddings, the parent's height).
         readonly property var windowSize: {
             const win = window();
-            return win ? { valid: true, width: win.width, height: win.height } : { valid: false, width: 0, height: 0 };
+            if (!win) {
+                return { valid: false, width: 0, height: 0 };
+            }
+            const overlay = root.T.Overlay.overlay;
+            return {
+                valid: true,
+                width: sane(win.width, overlay ? overlay.width : 0),
+                height: sane(win.height, overlay ? overlay.height : 0)
+            };
+        }
+
+        // A size that is not a number or negative counts as 0, an infinite
+        // one as the given limit: the popup positioner never settles on
+        // either, and would polish the window forever.
+        function sane(value, limit) {
+            if (!(value >= 0)) {
+                return 0;
+            }
+            if (value === Infinity) {
+                return limit >= 0 && limit !== Infinity ? limit : 0;
+            }
+            return value;
+        }
+
+        // Bad sizes written on the drawer itself go back to a sane value.
+        function mendSize(name, limit) {
+            const value = root[name];
+            const mended = sane(value, limit);
+            if (mended !== value) {
+                console.warn("OverlayDrawer:", name, "of", value, "is not a valid size; using", mended);
+                root[name] = mended;
+            }
         }
 
         function window() {
@@ -164,8 +202,16 @@ T.Drawer {
             }
         }
 
+        // A popup without a window cannot open; it waits for one.
+        function hasWindow() {
+            return !!root.T.Overlay.overlay;
+        }
+
         // Fully open at once, without the enter animation.
         function showOpen() {
+            if (!hasWindow()) {
+                return;
+            }
             root.enter.enabled = false;
             root.visible = true;
             root.position = 1;
@@ -197,20 +243,30 @@ T.Drawer {
                    + (T.ApplicationWindow.header ? T.ApplicationWindow.header.height : 0)
     height: {
         if (parent && internal.sideEdge) {
+            const overlay = T.Overlay.overlay;
+            const available = internal.sane(parent.height, overlay ? overlay.height : 0);
             if (modal) {
-                return parent.height;
+                return available;
             }
-            return parent.height - y - (T.ApplicationWindow.footer ? T.ApplicationWindow.footer.height : 0);
+            return Math.max(0, available - y - (T.ApplicationWindow.footer ? T.ApplicationWindow.footer.height : 0));
         }
         return implicitHeight;
     }
+    onWidthChanged: internal.mendSize("width", parent ? internal.sane(parent.width, 0) : 0)
+    onHeightChanged: internal.mendSize("height", parent ? internal.sane(parent.height, 0) : 0)
+    onLeftPaddingChanged: internal.mendSize("leftPadding", 0)
+    onRightPaddingChanged: internal.mendSize("rightPadding", 0)
+    onTopPaddingChanged: internal.mendSize("topPadding", 0)
+    onBottomPaddingChanged: internal.mendSize("bottomPadding", 0)
     // A docked top or bottom drawer lies in the window's content; a window
     // that is not an application window has none, and the overlay serves.
     parent: modal || internal.sideEdge ? T.Overlay.overlay : (T.ApplicationWindow.contentItem || T.Overlay.overlay)
 
     edge: Qt.LeftEdge
     modal: true
-    dim: modal
+    // Follows modal once the popup is back in the overlay (onModalChanged),
+    // where its dimmer is stacked below it.
+    dim: internal.dimmed
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.35)
     }
@@ -336,7 +392,10 @@ T.Drawer {
             internal.positionResetAnim.stop();
         }
         if (drawerOpen) {
-            open();
+            // Opened once it has a window (see onParentChanged).
+            if (internal.hasWindow()) {
+                open();
+            }
         } else {
             close();
         }
@@ -381,6 +440,7 @@ T.Drawer {
                 popupItem.parent = T.Overlay.overlay;
             }
         }
+        internal.dimmed = modal;
         if (internal.completed && modal) {
             collapsible = false;
         }
@@ -389,7 +449,7 @@ T.Drawer {
     // Declared open while it had no window to open in (an application item
     // that is not yet in a window): shown as at completion once it has one.
     onParentChanged: {
-        if (internal.completed && drawerOpen && !visible && !peeking && parent && parent.Window.window) {
+        if (internal.completed && drawerOpen && !visible && !peeking && internal.hasWindow()) {
             internal.showOpen();
         }
     }

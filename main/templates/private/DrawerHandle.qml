@@ -41,6 +41,20 @@ MouseArea {
     property bool __arrived: true
     readonly property bool __shown: !!drawer && drawer.handleVisible && __arrived // qmllint disable type
     readonly property bool __sideEdge: !!drawer && (drawer.edge === Qt.LeftEdge || drawer.edge === Qt.RightEdge)
+    // The drawers of an application item embedded in a larger scene live in
+    // the window's overlay, but the window's edges and toolbar are the host's:
+    // a handle there would be drawn over the host's own chrome, so none is.
+    readonly property bool __ownWindow: {
+        if (typeof applicationWindow !== "function") {
+            return true;
+        }
+        const app = applicationWindow();
+        if (!(app instanceof Item)) {
+            return true;
+        }
+        const window = app.Window.window;
+        return !!window && !!app.parent && (app.parent === window.contentItem || app.parent === app.T.ApplicationWindow.contentItem);
+    }
 
     function __toggleDrawer() {
         if (drawer) {
@@ -102,7 +116,7 @@ MouseArea {
         }
         return margin;
     }
-    visible: !!drawer && drawer.enabled && __sideEdge && opacity > 0
+    visible: !!drawer && drawer.enabled && __sideEdge && __ownWindow && opacity > 0
     width: __anchorShown ? handleAnchor.width : Units.iconSizes.smallMedium + 2 * Units.smallSpacing
     height: __anchorShown ? handleAnchor.height : width
     opacity: __shown ? 1 : 0

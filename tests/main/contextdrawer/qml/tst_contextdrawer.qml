@@ -67,6 +67,24 @@ TestCase {
     }
 
     Component {
+        id: plainWindowComponent
+        Window {
+            property alias drawer: drawer
+            width: 400
+            height: 300
+            visible: true
+            ContextDrawer {
+                id: drawer
+                actions: [
+                    Action {
+                        text: "x"
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
         id: plainOverlayDrawer
         OverlayDrawer {}
     }
@@ -632,7 +650,39 @@ TestCase {
         const header = list(drawer).headerItem;
         verify(header);
         compare(header.height, header.implicitHeight);
-        compare(drawer.handle.visible, false);
+        // The hidden handle is not even made.
+        compare(drawer.handle, null);
+    }
+
+    // A plain window offers no applicationWindow(): no handle is made, so its
+    // place cannot feed back into the list's margin.
+    function test_plainWindow() {
+        failOnWarning(/Binding loop/);
+        const window = createTemporaryObject(plainWindowComponent, testCase);
+        verify(window);
+        tryVerify(() => window.visible);
+        const drawer = window.drawer;
+        compare(drawer.handleVisible, false);
+        compare(drawer.handle, null);
+        compare(list(drawer).count, 1);
+        compare(list(drawer).topMargin, 0);
+    }
+
+    // A destroyed action is neither counted nor listed.
+    function test_destroyedAction() {
+        const drawer = createTemporaryObject(looseDrawer, testCase);
+        const actions = [makeAction({ text: "One" }), makeAction({ text: "Two" }), makeAction({ text: "Three" })];
+        drawer.actions = actions;
+        compare(drawer.visibleActions().length, 3);
+        compare(list(drawer).count, 3);
+        actions[1].destroy();
+        tryVerify(() => !drawer.actions[1]);
+        compare(drawer.visibleActions().length, 2);
+        compare(drawer.visibleActions().map(action => action.text), ["One", "Three"]);
+        // The list is rebuilt from them at its next change.
+        drawer.actions.push(makeAction({ text: "Four" }));
+        compare(list(drawer).count, 3);
+        compare(rows(drawer).map(row => row.text), ["One", "Three", "Four"]);
     }
 
     function test_pageStackWithoutToolBar() {

@@ -194,6 +194,10 @@ Item {
             const drawer = makeWindow(false);
             const iconless = Tools.row(drawer, "No icon");
             const withIcon = Tools.row(drawer, "Check");
+            // An icon that loads: one no theme has would give way to the text.
+            window.check.icon.name = "";
+            window.check.icon.source = Qt.resolvedUrl("../../drawers/glyphs/closed-red.png");
+            tryCompare(Tools.parts(withIcon).icon, "status", 1);
             const fullHeight = iconless.implicitHeight;
             compare(iconless.height, fullHeight);
             verify(Tools.parts(iconless).icon.visible);

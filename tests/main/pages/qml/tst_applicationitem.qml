@@ -260,10 +260,13 @@ TestCase {
         compare(drawer.parent, app.T.Overlay.overlay);
         compare(app.contextDrawer.parent, app.T.Overlay.overlay);
 
-        // A docked drawer pushes the content aside by its open part.
+        // A docked drawer pushes the content aside by its open part; it
+        // holds a position other than open only while dragged.
+        drawer.peeking = true;
         drawer.position = 0.5;
         compare(app.contentItem.anchors.leftMargin, 60);
         drawer.position = 1;
+        drawer.peeking = false;
         compare(app.contentItem.anchors.leftMargin, 120);
         // A modal one covers the content.
         app.contextDrawer.position = 1;
