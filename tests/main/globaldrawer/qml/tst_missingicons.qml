@@ -90,7 +90,9 @@ Item {
             compare(parts.icon.visible, !data.collapsed);
             const button = collapseButton(drawer);
             verify(button);
-            tryCompare(button, "text", data.collapsed ? "Open Sidebar" : "Close Sidebar");
+            // The framework's own icon set has the collapsed button's icon, so
+            // it stays icon-only; without that icon it would read "Open Sidebar".
+            tryCompare(button, "text", data.collapsed ? "" : "Close Sidebar");
             // The text is drawn inside the row.
             waitForRendering(window.contentItem);
             const image = grabImage(window.contentItem.parent);

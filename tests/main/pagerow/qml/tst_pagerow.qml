@@ -340,11 +340,12 @@ Item {
         }
 
         // A component that stays loading while the test runs: nothing listens on
-        // the discard port. A URL of its own each time, since the engine keeps a
-        // failed load of one URL.
+        // the discard port. A URL of its own each time, in a directory of its
+        // own, since the engine keeps a failed load of a file and of the
+        // directory it looked in.
         property int loadingUrls: 0
         function loadingComponent() {
-            const component = Qt.createComponent("http://127.0.0.1:9/Page" + (++loadingUrls) + ".qml", Component.Asynchronous);
+            const component = Qt.createComponent("http://127.0.0.1:9/loading" + (++loadingUrls) + "/Page.qml", Component.Asynchronous);
             compare(component.status, Component.Loading);
             return component;
         }
