@@ -51,8 +51,17 @@ T.Popup {
     // width, and announces the new height at once: read from the geometry
     // binding, that would make the binding depend on itself.
     property real __hintImplicitHeight: 0
+    // Its height, the last resort of the geometry, followed the same way. The
+    // sheet sets that height itself (a list's height is the sheet's less the
+    // bars), and a binding that has read an item's height once stays bound to
+    // it: the list's next resize, made while the geometry is being written,
+    // would re-enter the geometry binding.
+    property real __hintHeight: 0
     readonly property Item __sizeHint: __ownContent ? scrollView.itemForSizeHints : __replacement
-    on__SizeHintChanged: __hintImplicitHeight = __sizeHint ? __sizeHint.implicitHeight : 0
+    on__SizeHintChanged: {
+        __hintImplicitHeight = __sizeHint ? __sizeHint.implicitHeight : 0;
+        __hintHeight = __sizeHint ? __sizeHint.height : 0;
+    }
 
     // y and implicitHeight from one evaluation: both come from the content's
     // uncapped height, so neither reads the other.
@@ -80,7 +89,7 @@ T.Popup {
             } else if (hint instanceof Flickable && hint.contentHeight > 0) {
                 h = hint.contentHeight + 2 * Units.largeSpacing;
             } else {
-                h = hint.height;
+                h = __hintHeight;
             }
             h += headerItem.implicitHeight + footerParent.implicitHeight;
         } else {
@@ -346,6 +355,9 @@ T.Popup {
             target: root.__sizeHint
             function onImplicitHeightChanged() {
                 root.__hintImplicitHeight = root.__sizeHint.implicitHeight;
+            }
+            function onHeightChanged() {
+                root.__hintHeight = root.__sizeHint.height;
             }
         }
 
