@@ -90,10 +90,12 @@ T.Dialog {
     horizontalPadding: __borderWidth + padding
 
     x: parent ? Math.round((parent.width - width) / 2) : 0
-    // Centred by the implicit height: while a tall dialog slides in, the popup
-    // positioner shortens it to keep it inside the window, and a y bound to
-    // that height would feed back into itself.
-    y: parent ? Math.round((parent.height - implicitHeight) / 2) + Torvane.Units.gridUnit * 2 * (1 - opacity) : 0
+    // Centred by the height it has, an application's own included. Bound
+    // rather than left to follow the implicit height: a popup without a height
+    // of its own is shortened by the popup positioner while a tall one slides
+    // in past the window's edge, and y would feed back into itself.
+    height: implicitHeight
+    y: parent ? Math.round((parent.height - height) / 2) + Torvane.Units.gridUnit * 2 * (1 - opacity) : 0
 
     // The y binding turns the fade into a slide of two grid units as well.
     enter: Transition {
