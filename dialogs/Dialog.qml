@@ -76,6 +76,60 @@ T.Dialog {
         return null;
     }
 
+    // A size no item can have (infinite, not a number, negative) counts as the
+    // nearest one it can: the limit for an infinite size, else 0. A popup
+    // placed by an infinite size is polished again on every frame.
+    function __sane(value, limit) {
+        if (value >= 0 && value < Infinity) {
+            return value;
+        }
+        return value === Infinity && limit >= 0 && limit < Infinity ? limit : 0;
+    }
+    readonly property real __parentWidth: parent ? __sane(parent.width, parent.Window.width) : 0
+    readonly property real __parentHeight: parent ? __sane(parent.height, parent.Window.height) : 0
+
+    // The dialog's own size or paddings, when an application sets ones that
+    // are no size: an infinite size becomes the largest the dialog may take,
+    // an infinite padding the default one.
+    function __checkSize(name) {
+        const value = root[name];
+        if (__sane(value, -1) === value) {
+            return;
+        }
+        const widthwise = name === "width";
+        const largest = widthwise ? () => Math.min(root.absoluteMaximumWidth, root.maximumWidth, root.__parentWidth)
+                                  : () => Math.min(root.absoluteMaximumHeight, root.maximumHeight, root.__parentHeight);
+        console.warn("Dialog: " + name + " " + value + " is no size; using "
+                     + (value === Infinity ? "the largest size" : "0"));
+        root[name] = value === Infinity ? Qt.binding(largest) : 0;
+    }
+    function __checkPadding(name) {
+        const value = root[name];
+        if (isFinite(value)) {
+            return;
+        }
+        console.warn("Dialog: " + name + " " + value + " is no padding; using the default");
+        switch (name) {
+        case "padding":
+            root.padding = 0;
+            break;
+        case "horizontalPadding":
+            root.horizontalPadding = Qt.binding(() => root.__borderWidth + root.padding);
+            break;
+        default:
+            root[name] = undefined;
+        }
+    }
+    onWidthChanged: __checkSize("width")
+    onHeightChanged: __checkSize("height")
+    onPaddingChanged: __checkPadding("padding")
+    onHorizontalPaddingChanged: __checkPadding("horizontalPadding")
+    onVerticalPaddingChanged: __checkPadding("verticalPadding")
+    onLeftPaddingChanged: __checkPadding("leftPadding")
+    onRightPaddingChanged: __checkPadding("rightPadding")
+    onTopPaddingChanged: __checkPadding("topPadding")
+    onBottomPaddingChanged: __checkPadding("bottomPadding")
+
     z: Torvane.OverlayZStacking.z
 
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
@@ -89,11 +143,13 @@ T.Dialog {
     padding: 0
     horizontalPadding: __borderWidth + padding
 
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    // Centred by the implicit height: while a tall dialog slides in, the popup
-    // positioner shortens it to keep it inside the window, and a y bound to
-    // that height would feed back into itself.
-    y: parent ? Math.round((parent.height - implicitHeight) / 2) + Torvane.Units.gridUnit * 2 * (1 - opacity) : 0
+    x: parent ? Math.round((__parentWidth - __sane(width, __parentWidth)) / 2) : 0
+    // Centred by the height it has, an application's own included. Bound
+    // rather than left to follow the implicit height: a popup without a height
+    // of its own is shortened by the popup positioner while a tall one slides
+    // in past the window's edge, and y would feed back into itself.
+    height: implicitHeight
+    y: parent ? Math.round((__parentHeight - __sane(height, __parentHeight)) / 2) + Torvane.Units.gridUnit * 2 * (1 - opacity) : 0
 
     // The y binding turns the fade into a slide of two grid units as well.
     enter: Transition {

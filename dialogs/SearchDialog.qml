@@ -34,6 +34,50 @@ QQC2.Dialog {
     anchors.centerIn: parent
     modal: true
 
+    // An application's size that is no size (infinite, not a number,
+    // negative) would have the popup polished without end: an infinite one
+    // becomes the parent's, any other 0.
+    function __checkSize(name) {
+        const value = root[name];
+        if (value >= 0 && value < Infinity) {
+            return;
+        }
+        const widthwise = name === "width";
+        console.warn("SearchDialog: " + name + " " + value + " is no size; using "
+                     + (value === Infinity ? "the parent's" : "0"));
+        // Centred again from the size it now has: the anchors placed it by the old one.
+        Qt.callLater(() => {
+            root.anchors.centerIn = null;
+            root.anchors.centerIn = Qt.binding(() => root.parent);
+        });
+        root[name] = value !== Infinity ? 0
+            : Qt.binding(() => {
+                const extent = root.parent ? (widthwise ? root.parent.width : root.parent.height) : 0;
+                return extent >= 0 && extent < Infinity ? extent : 0;
+            });
+    }
+    function __checkPadding(name) {
+        const value = root[name];
+        if (isFinite(value)) {
+            return;
+        }
+        console.warn("SearchDialog: " + name + " " + value + " is no padding; using the default");
+        if (name === "padding") {
+            root.padding = 0;
+        } else {
+            root[name] = undefined;
+        }
+    }
+    onWidthChanged: __checkSize("width")
+    onHeightChanged: __checkSize("height")
+    onPaddingChanged: __checkPadding("padding")
+    onHorizontalPaddingChanged: __checkPadding("horizontalPadding")
+    onVerticalPaddingChanged: __checkPadding("verticalPadding")
+    onLeftPaddingChanged: __checkPadding("leftPadding")
+    onRightPaddingChanged: __checkPadding("rightPadding")
+    onTopPaddingChanged: __checkPadding("topPadding")
+    onBottomPaddingChanged: __checkPadding("bottomPadding")
+
     // Each opening starts afresh.
     onOpened: {
         searchField.forceActiveFocus();

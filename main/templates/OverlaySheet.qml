@@ -51,15 +51,71 @@ T.Popup {
     // width, and announces the new height at once: read from the geometry
     // binding, that would make the binding depend on itself.
     property real __hintImplicitHeight: 0
+    // Its height, the last resort of the geometry, followed the same way. The
+    // sheet sets that height itself (a list's height is the sheet's less the
+    // bars), and a binding that has read an item's height once stays bound to
+    // it: the list's next resize, made while the geometry is being written,
+    // would re-enter the geometry binding.
+    property real __hintHeight: 0
     readonly property Item __sizeHint: __ownContent ? scrollView.itemForSizeHints : __replacement
-    on__SizeHintChanged: __hintImplicitHeight = __sizeHint ? __sizeHint.implicitHeight : 0
+    on__SizeHintChanged: {
+        __hintImplicitHeight = __sizeHint ? __sizeHint.implicitHeight : 0;
+        __hintHeight = __sizeHint ? __sizeHint.height : 0;
+    }
+
+    // A size no item can have (infinite, not a number, negative) counts as the
+    // nearest one it can: the limit for an infinite size, else 0. A popup
+    // placed by an infinite size is polished again on every frame.
+    function __sane(value, limit) {
+        if (value >= 0 && value < Infinity) {
+            return value;
+        }
+        return value === Infinity && limit >= 0 && limit < Infinity ? limit : 0;
+    }
+    function __finite(value) {
+        return isFinite(value) ? value : 0;
+    }
+
+    // The parent's size, or the window's where the parent's is infinite.
+    readonly property real __parentWidth: parent ? __sane(parent.width, parent.Window.width) : 0
+    readonly property real __parentHeight: parent ? __sane(parent.height, parent.Window.height) : 0
+    // Layouts pass through negative sizes on their way: only an infinite
+    // size is worth a word.
+    readonly property bool __parentSizeFinite: !parent || (isFinite(parent.width) && isFinite(parent.height))
+    on__ParentSizeFiniteChanged: {
+        if (!__parentSizeFinite) {
+            console.warn("OverlaySheet: the parent's size " + parent.width + " × " + parent.height
+                         + " is no size; using " + __sane(parent.width, parent.Window.width)
+                         + " × " + __sane(parent.height, parent.Window.height));
+        }
+    }
+
+    // The sheet's own size, when an application sets one that is no size.
+    function __checkOwnSize(name) {
+        const value = root[name];
+        if (__sane(value, -1) === value) {
+            return;
+        }
+        const widthwise = name === "width";
+        console.warn("OverlaySheet: " + name + " " + value + " is no size; using "
+                     + (value === Infinity ? (widthwise ? "the parent's width" : "the room below the sheet's top") : "0"));
+        if (value === Infinity) {
+            root[name] = widthwise ? Qt.binding(() => root.__parentWidth)
+                                   : Qt.binding(() => Math.max(0, root.__parentHeight - root.y));
+        } else {
+            root[name] = 0;
+        }
+    }
+    onWidthChanged: __checkOwnSize("width")
+    onHeightChanged: __checkOwnSize("height")
 
     // y and implicitHeight from one evaluation: both come from the content's
     // uncapped height, so neither reads the other.
     readonly property var __geometry: {
         const sheetParent = parent;
         const visualParent = sheetHandler.visualParent;
-        const top = visualParent ? visualParent.y : 0;
+        const parentHeight = __parentHeight;
+        const top = visualParent ? __sane(visualParent.y, parentHeight) : 0;
         const minimumTop = 3 * Units.gridUnit;
         const hint = __sizeHint;
         if (!hint) {
@@ -68,7 +124,7 @@ T.Popup {
             }
             const y = Math.round(Math.max(top, minimumTop));
             // A parent shorter than the minimum top leaves no room, not less.
-            return { y: y, height: Math.max(0, sheetParent.height - y) };
+            return { y: y, height: Math.max(0, parentHeight - y) };
         }
         let h = 0;
         if (__ownContent) {
@@ -80,19 +136,19 @@ T.Popup {
             } else if (hint instanceof Flickable && hint.contentHeight > 0) {
                 h = hint.contentHeight + 2 * Units.largeSpacing;
             } else {
-                h = hint.height;
+                h = __hintHeight;
             }
             h += headerItem.implicitHeight + footerParent.implicitHeight;
         } else {
             const preferred = hint.Layout.preferredHeight;
             h = preferred > 0 ? preferred : __hintImplicitHeight;
         }
-        h += topPadding + bottomPadding;
+        h = __sane(h, parentHeight) + __sane(topPadding, parentHeight) + __sane(bottomPadding, parentHeight);
         if (!sheetParent) {
             return { y: 0, height: h };
         }
-        const y = Math.round(Math.max(top, sheetParent.height / 2 - h / 2, minimumTop));
-        return { y: y, height: Math.max(0, Math.min(h, sheetParent.height - y)) };
+        const y = Math.round(Math.max(top, parentHeight / 2 - h / 2, minimumTop));
+        return { y: y, height: Math.max(0, Math.min(h, parentHeight - y)) };
     }
 
     function __adoptContent() {
@@ -175,10 +231,10 @@ T.Popup {
 
     topPadding: !__ownContent && headerItem.visible ? headerItem.implicitHeight : 0
 
-    x: parent ? Math.round(parent.width / 2 - width / 2) : 0
+    x: parent ? Math.round(__parentWidth / 2 - __sane(width, __parentWidth) / 2) : 0
     y: __geometry.y
     implicitWidth: {
-        const available = parent ? parent.width : 0;
+        const available = __parentWidth;
         const hint = __sizeHint;
         if (!hint) {
             return available;
@@ -250,10 +306,10 @@ T.Popup {
         Rectangle {
             readonly property Item visualParent: sheetHandler.visualParent
 
-            x: visualParent ? visualParent.ScenePosition.x : 0
-            y: visualParent ? visualParent.ScenePosition.y : 0
-            width: visualParent ? visualParent.width : 0
-            height: visualParent ? visualParent.height : 0
+            x: visualParent ? root.__finite(visualParent.ScenePosition.x) : 0
+            y: visualParent ? root.__finite(visualParent.ScenePosition.y) : 0
+            width: visualParent ? root.__sane(visualParent.width, root.__parentWidth) : 0
+            height: visualParent ? root.__sane(visualParent.height, root.__parentHeight) : 0
             color: Qt.rgba(0, 0, 0, 0.2)
         }
 
@@ -346,6 +402,9 @@ T.Popup {
             target: root.__sizeHint
             function onImplicitHeightChanged() {
                 root.__hintImplicitHeight = root.__sizeHint.implicitHeight;
+            }
+            function onHeightChanged() {
+                root.__hintHeight = root.__sizeHint.height;
             }
         }
 
@@ -520,8 +579,8 @@ T.Popup {
             z: -1
             x: -root.x
             y: -root.y
-            width: visualParent ? visualParent.width : 0
-            height: visualParent ? visualParent.height * 2 : 0
+            width: visualParent ? root.__sane(visualParent.width, root.__parentWidth) : 0
+            height: visualParent ? root.__sane(visualParent.height, root.__parentHeight) * 2 : 0
 
             onPressed: mouse => {
                 // A press on the sheet itself is the content area's.
