@@ -6,6 +6,7 @@ ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQm
     : QQmlIncubator(QQmlIncubator::Asynchronous)
     , m_component(component)
     , m_context(context)
+    , m_hadContext(context != nullptr)
 {
 }
 
@@ -71,6 +72,11 @@ bool ToolBarDelegateIncubator::hasFailed() const
 QList<QQmlError> ToolBarDelegateIncubator::failureErrors() const
 {
     return m_errors;
+}
+
+bool ToolBarDelegateIncubator::contextLost() const
+{
+    return m_hadContext && (!m_context || !m_context->isValid());
 }
 
 void ToolBarDelegateIncubator::setInitialState(QObject *object)

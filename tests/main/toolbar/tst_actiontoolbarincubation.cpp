@@ -3,6 +3,8 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -40,6 +42,8 @@ Item {
     property alias bar: bar
     property alias copy: copy
     property alias paste: paste
+    // An icon that resolves: an icon-only button without one shows its text.
+    property url iconSource
 
     width: 600
     height: 100
@@ -47,13 +51,13 @@ Item {
     Action {
         id: copy
         text: "Copy"
-        icon.name: "edit-copy"
+        icon.source: iconSource
         displayHint: DisplayHint.IconOnly
     }
     Action {
         id: paste
         text: "Paste"
-        icon.name: "edit-paste"
+        icon.source: iconSource
     }
 
     ActionToolBar {
@@ -110,8 +114,17 @@ void tst_ActionToolBarIncubation::nothingShowsBeforeTheLayoutPlacesIt()
     QmlFixture fixture;
     SliceController controller;
     fixture.engine()->setIncubationController(&controller);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // XPM: read by Qt itself, with no image plugin.
+    QFile icon(dir.filePath(QStringLiteral("shape.xpm")));
+    QVERIFY(icon.open(QIODevice::WriteOnly));
+    icon.write("/* XPM */\nstatic const char *shape[] = {\n\"4 4 2 1\",\n\"  c None\",\n\"x c #202020\",\n"
+               "\"xxxx\",\n\"x  x\",\n\"x  x\",\n\"xxxx\"};\n");
+    icon.close();
     std::unique_ptr<QObject> root(fixture.create(scene));
     QVERIFY(root);
+    root->setProperty("iconSource", QUrl::fromLocalFile(icon.fileName()));
     auto *bar = root->property("bar").value<QQuickItem *>();
     QVERIFY(bar);
     bar->setWidth(width);

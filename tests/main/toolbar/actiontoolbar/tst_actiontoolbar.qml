@@ -92,6 +92,9 @@ Item {
             QQC2.Action {}
         }
 
+        // An icon that resolves wherever the test runs; no theme has it.
+        readonly property url shapeIcon: Qt.resolvedUrl("shape.svg")
+
         // The internal types, straight from the module's files.
         readonly property Component actionsMenuComponent: Qt.createComponent("qrc:/qt/qml/org/halvex/torvane/private/ActionsMenu.qml")
         readonly property Component toolButtonComponent: Qt.createComponent("qrc:/qt/qml/org/halvex/torvane/private/PrivateActionToolButton.qml")
@@ -161,7 +164,7 @@ Item {
             tryCompare(more, "visible", true);
             waitForItemPolished(bar.contentItem);
             // Most bars never show their overflow: its menu waits for the first press.
-            verify(more.menu === null && more.__menuIncubator === null, "no overflow menu before a press");
+            verify(more.menu === null && more.__menuRequest === null, "no overflow menu before a press");
             const shown = shownTexts();
             verify(!shownButton(bar, actions[2]), "an invisible action has no button");
             verify(shown.length < visibleTexts.length);
@@ -193,7 +196,7 @@ Item {
         }
 
         function test_tooltips(data) {
-            const actions = makeActions([{ props: { text: "Copy", tooltip: data.tooltip, displayHint: data.hint, "icon.name": "edit-copy" } }]);
+            const actions = makeActions([{ props: { text: "Copy", tooltip: data.tooltip, displayHint: data.hint, "icon.source": shapeIcon } }]);
             const bar = makeBar(actions, 600);
             tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
             const button = shownButton(bar, actions[0]);
@@ -481,7 +484,7 @@ Item {
             const actions = childMenuActions();
             actions[0].children = [actions[1]];
             const button = makeButton({ action: actions[0], menuComponent: countingMenu });
-            verify(button.__menuIncubator !== null, "the menu is made in the background");
+            verify(button.__menuRequest !== null, "the menu is made in the background");
             button.menuActions = [actions[1], actions[2]];
             button.menuActions = [actions[2]];
             tryVerify(() => button.menu !== null, 5000);
@@ -497,7 +500,7 @@ Item {
             const actions = childMenuActions();
             actions[0].children = [actions[1]];
             const button = toolButtonComponent.createObject(stage, { action: actions[0], menuComponent: countingMenu });
-            verify(button.__menuIncubator !== null, "the menu is made in the background");
+            verify(button.__menuRequest !== null, "the menu is made in the background");
             button.destroy();
             tryVerify(() => menusMade === 1 && menusDestroyed === 1, 5000, "what was made for the button goes with it");
         }
