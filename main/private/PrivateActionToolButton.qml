@@ -60,6 +60,8 @@ QQC2.ToolButton {
     // The menu is made once the button is complete, from the component it
     // was given, and no more once it is being destroyed.
     property bool __completed: false
+    // Set while the button changes what Controls holds.
+    property bool __rerouting: false
     property bool __gone: false
     //! Whether the icon resolves to nothing: no source, or a name no theme has.
     readonly property bool __iconMissing: (icon.name.length === 0 && icon.source.toString().length === 0)
@@ -77,7 +79,12 @@ QQC2.ToolButton {
             // Unchecking closes the menu the stand-in was toggling.
             __menuStandIn.checked = false;
         }
+        // Through no action: Controls copies the new action's state into the
+        // button while it still writes through to the old action.
+        __rerouting = true;
+        action = null;
         action = wanted;
+        __rerouting = false;
     }
 
     function __keepMenu(object) {
@@ -160,6 +167,9 @@ QQC2.ToolButton {
     visible: __shownAction instanceof Torvane.Action ? __shownAction.visible : true
 
     onActionChanged: {
+        if (__rerouting) {
+            return;
+        }
         if (action !== __menuStandIn) {
             __shownAction = action;
         }

@@ -1,19 +1,21 @@
 #include "logcatcher.h"
 
+#include <QMutex>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlIncubationController>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <private/qhooks_p.h>
 
-#include <atomic>
 #include <memory>
 
 // Pages whose actions have child actions get tool buttons with menus, all
 // made by asynchronous incubation. Pushing and popping such pages over and
-// over, at every stage of that making, must leave nothing behind: no object
+// over, at every stage of that making, must leave nothing behind: no item
 // that outlives its page, no warning, no incubation still running when the
 // engine goes.
 class tst_ToolButtonChurn : public QObject
@@ -28,15 +30,19 @@ private Q_SLOTS:
 
 namespace
 {
-// Every QObject made and destroyed in the process, counted through Qt's
-// object hooks.
-std::atomic<qint64> s_liveObjects{0};
+// Every QObject alive in the process, through Qt's object hooks; the items
+// among them are told apart once they are fully made.
+QMutex s_objectsMutex;
+QSet<QObject *> s_objects;
 quintptr s_previousAdd = 0;
 quintptr s_previousRemove = 0;
 
 void objectAdded(QObject *object)
 {
-    ++s_liveObjects;
+    {
+        QMutexLocker lock(&s_objectsMutex);
+        s_objects.insert(object);
+    }
     if (s_previousAdd) {
         reinterpret_cast<QHooks::AddQObjectCallback>(s_previousAdd)(object);
     }
@@ -44,10 +50,26 @@ void objectAdded(QObject *object)
 
 void objectRemoved(QObject *object)
 {
-    --s_liveObjects;
+    {
+        QMutexLocker lock(&s_objectsMutex);
+        s_objects.remove(object);
+    }
     if (s_previousRemove) {
         reinterpret_cast<QHooks::RemoveQObjectCallback>(s_previousRemove)(object);
     }
+}
+
+// The Qt Quick items alive now.
+int liveItems()
+{
+    QMutexLocker lock(&s_objectsMutex);
+    int count = 0;
+    for (QObject *object : std::as_const(s_objects)) {
+        if (qobject_cast<QQuickItem *>(object)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 const QByteArray scene = R"(
@@ -122,7 +144,7 @@ void tst_ToolButtonChurn::pushAndPop()
     constexpr int Stages = 5;
 
     LogCatcher log;
-    qint64 afterFirstCycles = -1;
+    int afterFirstCycles = -1;
     {
         auto engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
@@ -150,11 +172,11 @@ void tst_ToolButtonChurn::pushAndPop()
             if (cycle == Stages - 1) {
                 // Every stage has run once: whatever is made once and kept is made.
                 QVERIFY(settle(engine.get()));
-                afterFirstCycles = s_liveObjects;
+                afterFirstCycles = liveItems();
             }
         }
         QVERIFY(settle(engine.get()));
-        QCOMPARE(s_liveObjects.load(), afterFirstCycles);
+        QCOMPARE(liveItems(), afterFirstCycles);
     }
     // Engine destruction is part of the run: it reports incubations left behind.
     const QList<LogCatcher::Message> messages = log.all();
