@@ -14,9 +14,13 @@ ToolBarDelegateIncubator::~ToolBarDelegateIncubator()
 {
     QObject::disconnect(m_loadingConnection);
     // Deleting an incubator does not stop its incubation: the engine would go
-    // on building an object nobody owns. Abort it, which deletes that object.
+    // on building an object nobody owns. Abort it.
     if (isLoading()) {
         clear();
+        // What the incubation had made so far is left to nobody.
+        if (m_created) {
+            m_created->deleteLater();
+        }
     }
 }
 
