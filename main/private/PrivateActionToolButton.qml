@@ -64,7 +64,7 @@ QQC2.ToolButton {
     property bool __rerouting: false
     property bool __gone: false
     //! Whether the icon resolves to nothing: no source, or a name no theme has.
-    readonly property bool __iconMissing: (icon.name.length === 0 && icon.source.toString().length === 0)
+    readonly property bool __iconMissing: (icon.name.length === 0 && String(icon.source).length === 0)
         || (iconProbe.status !== Image.Ready && iconProbe.status !== Image.Loading)
 
     // Gives Controls the action itself, or the stand-in while the button
@@ -244,8 +244,6 @@ QQC2.ToolButton {
         visible: false
         name: control.icon.name
         source: control.icon.source
-        sourceSize: Qt.size(control.icon.width > 0 ? control.icon.width : Units.iconSizes.smallMedium,
-                            control.icon.height > 0 ? control.icon.height : Units.iconSizes.smallMedium)
     }
 
     QQC2.ToolTip.text: {
