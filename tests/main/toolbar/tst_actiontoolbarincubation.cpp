@@ -1,6 +1,6 @@
 #include "qmlfixture.h"
+#include "sliceincubationcontroller.h"
 
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QFile>
@@ -24,16 +24,6 @@ private Q_SLOTS:
 
 namespace
 {
-// Incubates only when asked, and then for as little as the engine allows.
-class SliceController : public QQmlIncubationController
-{
-public:
-    void slice()
-    {
-        incubateFor(0);
-    }
-};
-
 const QByteArray scene = R"(
 import QtQuick
 import org.halvex.torvane
@@ -112,7 +102,7 @@ void tst_ActionToolBarIncubation::nothingShowsBeforeTheLayoutPlacesIt()
     QFETCH(QStringList, expected);
 
     QmlFixture fixture;
-    SliceController controller;
+    SliceIncubationController controller;
     fixture.engine()->setIncubationController(&controller);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

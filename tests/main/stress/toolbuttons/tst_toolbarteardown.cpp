@@ -1,8 +1,8 @@
 #include "logcatcher.h"
 #include "qmlfixture.h"
+#include "sliceincubationcontroller.h"
 
 #include <QQmlComponent>
-#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -22,16 +22,6 @@ private Q_SLOTS:
 
 namespace
 {
-// Incubates only when asked, and then for as little as the engine allows.
-class SliceController : public QQmlIncubationController
-{
-public:
-    void slice()
-    {
-        incubateFor(0);
-    }
-};
-
 const QByteArray scene = R"(
 import QtQuick
 import org.halvex.torvane
@@ -55,7 +45,7 @@ Window {
 
 // Runs incubation slices and the event loop until nothing incubates, or
 // until limit slices have run; answers the number of slices run.
-int runSlices(SliceController &controller, int limit)
+int runSlices(SliceIncubationController &controller, int limit)
 {
     int slices = 0;
     while (controller.incubatingObjectCount() > 0 && slices < limit) {
@@ -81,7 +71,7 @@ void tst_ToolBarTeardown::windowGoesAtAnyMoment()
     LogCatcher log;
     {
         QmlFixture fixture;
-        SliceController controller;
+        SliceIncubationController controller;
         fixture.engine()->setIncubationController(&controller);
         QQmlComponent component(fixture.engine());
         component.setData(scene, QUrl(QStringLiteral("qrc:/test/Teardown.qml")));
