@@ -406,6 +406,10 @@ Item {
             Layout.columnSpan: item && item.FormData.isSection ? lay.columns : 1
             Layout.alignment: temp.effectiveLayout(item)
             verticalAlignment: temp.effectiveTextLayout(item)
+            // In one column every label starts at the form's leading edge (the
+            // right in a mirrored form), whatever the script of its text; two
+            // columns keep the text's own alignment (undefined resets it).
+            horizontalAlignment: root.wideMode ? undefined : Text.AlignLeft
 
             Layout.preferredHeight: {
                 if (!item) {

@@ -6,6 +6,7 @@ ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQm
     : QQmlIncubator(QQmlIncubator::Asynchronous)
     , m_component(component)
     , m_context(context)
+    , m_hadContext(context != nullptr)
 {
 }
 
@@ -13,9 +14,13 @@ ToolBarDelegateIncubator::~ToolBarDelegateIncubator()
 {
     QObject::disconnect(m_loadingConnection);
     // Deleting an incubator does not stop its incubation: the engine would go
-    // on building an object nobody owns. Abort it, which deletes that object.
+    // on building an object nobody owns. Abort it.
     if (isLoading()) {
         clear();
+        // What the incubation had made so far is left to nobody.
+        if (m_created) {
+            m_created->deleteLater();
+        }
     }
 }
 
@@ -71,6 +76,11 @@ bool ToolBarDelegateIncubator::hasFailed() const
 QList<QQmlError> ToolBarDelegateIncubator::failureErrors() const
 {
     return m_errors;
+}
+
+bool ToolBarDelegateIncubator::contextLost() const
+{
+    return m_hadContext && (!m_context || !m_context->isValid());
 }
 
 void ToolBarDelegateIncubator::setInitialState(QObject *object)

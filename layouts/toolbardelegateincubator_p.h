@@ -35,6 +35,9 @@ public:
     // Whether the creation has failed, and why.
     bool hasFailed() const;
     QList<QQmlError> failureErrors() const;
+    // Whether the context to create in is gone: the creation failed because
+    // what it was made for is being torn down, which is nobody's fault.
+    bool contextLost() const;
 
 protected:
     void setInitialState(QObject *object) override;
@@ -51,6 +54,8 @@ private:
     CompletedCallback m_completedCallback;
     QMetaObject::Connection m_loadingConnection;
     QList<QQmlError> m_errors;
+    // Made for a context (components made from C++ may have none).
+    bool m_hadContext = false;
     bool m_finished = false;
     bool m_failed = false;
 };

@@ -265,6 +265,10 @@ void ToolBarLayoutPrivate::moreItemCreated(ToolBarDelegateIncubator *incubator)
         }
         // The actions are laid out without a more item rather than not at all.
         moreFailed = true;
+        if (incubator->contextLost()) {
+            // Torn down while being made: nothing to report.
+            return;
+        }
         qCWarning(lcTorvaneLayouts, "Could not create delegate for ToolBarLayout");
         const QList<QQmlError> errors = incubator->failureErrors();
         for (const QQmlError &error : errors) {

@@ -122,7 +122,10 @@ void ToolBarLayoutDelegate::itemCreated(ToolBarDelegateIncubator *incubator, boo
         if (object) {
             object->deleteLater();
         }
-        if (!m_failed && !m_disposed) {
+        if (!m_failed && !m_disposed && incubator->contextLost()) {
+            // Torn down while being made: the layout is going too.
+            m_failed = true;
+        } else if (!m_failed && !m_disposed) {
             // Reported once for the delegate; the layout goes on without it.
             m_failed = true;
             qCWarning(lcTorvaneLayouts, "Could not create delegate for ToolBarLayout");

@@ -70,7 +70,8 @@ QQC2.Control {
         fullDelegate: PrivateActionToolButton {
             visible: false
             flat: root.flat
-            display: root.display
+            // Nothing that can be triggered may show as an empty square.
+            display: root.display === QQC2.Button.IconOnly && __iconMissing ? QQC2.Button.TextOnly : root.display
             // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
             action: ToolBarLayout.action // qmllint disable type
         }
@@ -78,16 +79,18 @@ QQC2.Control {
         iconDelegate: PrivateActionToolButton {
             visible: false
             flat: root.flat
-            display: QQC2.Button.IconOnly
+            // Without an icon to show, the action's text stands in for it.
+            display: __iconMissing ? QQC2.Button.TextOnly : QQC2.Button.IconOnly
             // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
             action: ToolBarLayout.action // qmllint disable type
             showMenuArrow: false
             menuActions: {
-                if (action instanceof Action && action.displayComponent) {
-                    return [action];
+                const shown = ToolBarLayout.action;
+                if (shown instanceof Action && shown.displayComponent) {
+                    return [shown];
                 }
-                if (action instanceof Action) {
-                    return action.children;
+                if (shown instanceof Action) {
+                    return shown.children;
                 }
                 return [];
             }
@@ -97,9 +100,13 @@ QQC2.Control {
             visible: false
             flat: root.flat
 
+            display: __iconMissing ? QQC2.Button.TextOnly : QQC2.Button.IconOnly
+
             action: Action {
                 id: moreAction
 
+                // Shown only when the overflow icon is missing.
+                text: qsTr("More Actions")
                 tooltip: qsTr("More Actions")
                 icon.name: root.overflowIconName
                 displayHint: DisplayHint.IconOnly | DisplayHint.HideChildIndicator
@@ -148,6 +155,13 @@ QQC2.Control {
                         target: overflowSubmenu.parentItem
                         property: "height"
                         value: 0
+                        when: !root.__inOverflow(overflowSubmenu.parentAction)
+                        restoreMode: Binding.RestoreBinding
+                    }
+                    Binding {
+                        target: overflowSubmenu.parentItem
+                        property: "activeFocusOnTab"
+                        value: false
                         when: !root.__inOverflow(overflowSubmenu.parentAction)
                         restoreMode: Binding.RestoreBinding
                     }

@@ -12,6 +12,8 @@ QQC2.MenuItem {
 
     visible: !(action instanceof Torvane.Action) || action.visible
     height: visible ? implicitHeight : 0
+    // The menu's keyboard navigation passes over entries that take no focus.
+    activeFocusOnTab: visible
 
     QQC2.ToolTip.text: action instanceof Torvane.Action ? action.tooltip : ""
     QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0

@@ -38,6 +38,50 @@ QQC2.Menu {
     // new list is in.
     property var __spare: []
 
+    // Whether an entry is there to see: hidden entries keep their place in
+    // the menu's list, with no height.
+    function __isShown(item) {
+        return !!item && item.visible && item.height > 0;
+    }
+
+    // Makes the first entry from index on, going by step, that is shown and
+    // takes focus the current one; answers whether there was one.
+    function __moveCurrent(index, step) {
+        for (let i = index; i >= 0 && i < root.count; i += step) {
+            const item = root.itemAt(i);
+            if (root.__isShown(item) && item.enabled && item.activeFocusOnTab) {
+                root.currentIndex = i;
+                item.forceActiveFocus(Qt.TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Qt's Menu moves onto entries that are not shown and has no Home or End:
+    // the keys move between the entries that are shown.
+    function __navigate(event) {
+        let moved = false;
+        switch (event.key) {
+        case Qt.Key_Down:
+            moved = root.__moveCurrent(root.currentIndex + 1, 1);
+            break;
+        case Qt.Key_Up:
+            moved = root.__moveCurrent(root.currentIndex < 0 ? root.count - 1 : root.currentIndex - 1, -1);
+            break;
+        case Qt.Key_Home:
+            moved = root.__moveCurrent(0, 1);
+            break;
+        case Qt.Key_End:
+            moved = root.__moveCurrent(root.count - 1, -1);
+            break;
+        default:
+            return;
+        }
+        // Nothing to move to: the key goes on, to a menu bar for instance.
+        event.accepted = moved;
+    }
+
     // What an action's entry looks like; null when it gets none.
     function __entryComponent(action) {
         if (action instanceof Torvane.Action && action.children.length > 0) {
@@ -215,6 +259,26 @@ QQC2.Menu {
             if (entry) {
                 root.__takeOut(entry);
             }
+        }
+    }
+
+    // Other ways in (a submenu opened from the keyboard highlights its first
+    // enabled entry) may still land on a hidden entry: move on from it.
+    onCurrentIndexChanged: {
+        if (currentIndex >= 0 && !__isShown(itemAt(currentIndex))) {
+            const from = currentIndex;
+            if (!__moveCurrent(from + 1, 1) && !__moveCurrent(from - 1, -1)) {
+                currentIndex = -1;
+            }
+        }
+    }
+
+    // Keys reach the list first when it has the focus (its own navigation
+    // runs when it scrolls) and the popup when no entry has it.
+    Component.onCompleted: {
+        contentItem.Keys.pressed.connect(__navigate);
+        if (contentItem.parent) {
+            contentItem.parent.Keys.pressed.connect(__navigate);
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.impl as QQC2Impl
 import QtQuick.Templates as T
 import org.halvex.torvane.platform
 import org.halvex.torvane.layouts
@@ -17,28 +18,81 @@ QQC2.ToolButton {
     signal menuAboutToShow()
 
     //! Whether the style should draw a menu indicator.
-    property bool showMenuArrow: !DisplayHint.displayHintSet(action, DisplayHint.HideChildIndicator)
-    property list<T.Action> menuActions: action instanceof Torvane.Action ? action.children : []
+    property bool showMenuArrow: !DisplayHint.displayHintSet(__shownAction, DisplayHint.HideChildIndicator)
+    property list<T.Action> menuActions: __shownAction instanceof Torvane.Action ? __shownAction.children : []
     property Component menuComponent: ActionsMenu {
         submenuComponent: ActionsMenu {}
     }
     //! The menu, once made.
     property QtObject menu: null
 
-    // The incubation of the menu while one runs: there is only ever one.
-    property var __menuIncubator: null
+    // The action the button stands for: what action was last set to. While
+    // the button only toggles a menu for an action that is not checkable
+    // itself, Controls holds a stand-in instead, since a Controls button
+    // writes its checkable and checked state through to its action, and the
+    // action's own state must not change because a button shows it.
+    property T.Action __shownAction: null
+    readonly property T.Action __menuStandIn: QQC2.Action {
+        checkable: true
+        text: control.__shownAction ? control.__shownAction.text : ""
+        icon.name: control.__shownAction ? control.__shownAction.icon.name : ""
+        icon.source: control.__shownAction ? control.__shownAction.icon.source : ""
+        icon.width: control.__shownAction ? control.__shownAction.icon.width : 0
+        icon.height: control.__shownAction ? control.__shownAction.icon.height : 0
+        icon.color: control.__shownAction ? control.__shownAction.icon.color : "transparent"
+        enabled: control.__shownAction ? control.__shownAction.enabled : true
+        shortcut: control.__shownAction ? control.__shownAction.shortcut : undefined
+        onTriggered: {
+            if (control.__shownAction) {
+                control.__shownAction.trigger(control);
+            }
+        }
+    }
+
+    // The making of the menu while it runs: there is only ever one. A plain
+    // object, so that its callback needs nothing of a button that is gone.
+    property var __menuRequest: null
     // A press that came before the menu existed opens it once it is ready.
     property bool __openWhenReady: false
     // For a button that mostly stays hidden (a bar's overflow button): the
     // menu is made on the first press rather than in advance.
     property bool __menuOnDemand: false
+    // The menu is made once the button is complete, from the component it
+    // was given, and no more once it is being destroyed.
+    property bool __completed: false
+    // Set while the button changes what Controls holds.
+    property bool __rerouting: false
+    property bool __gone: false
+    //! Whether the icon resolves to nothing: no source, or a name no theme has.
+    readonly property bool __iconMissing: (icon.name.length === 0 && String(icon.source).length === 0)
+        || (iconProbe.status !== Image.Ready && iconProbe.status !== Image.Loading)
+
+    // Gives Controls the action itself, or the stand-in while the button
+    // toggles a menu for an action that is not checkable.
+    function __routeAction() {
+        const shown = __shownAction;
+        const wanted = shown && !shown.checkable && menuActions.length > 0 ? __menuStandIn : shown;
+        if (action === wanted) {
+            return;
+        }
+        if (action === __menuStandIn) {
+            // Unchecking closes the menu the stand-in was toggling.
+            __menuStandIn.checked = false;
+        }
+        // Through no action: Controls copies the new action's state into the
+        // button while it still writes through to the old action.
+        __rerouting = true;
+        action = null;
+        action = wanted;
+        __rerouting = false;
+    }
 
     function __keepMenu(object) {
         control.menu = object;
         object.closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
         object.closed.connect(() => {
             // The menu also closes while the button is being destroyed.
-            if (control) {
+            if (control && !control.__gone) {
                 control.checked = false;
             }
         });
@@ -54,46 +108,50 @@ QQC2.ToolButton {
     // Makes the menu, or gives the one there is the current actions; `now`
     // makes it also for a button whose menu waits for a press.
     function __updateMenu(now) {
-        if (!menuComponent || menuActions.length === 0) {
+        if (!__completed || __gone || !menuComponent || menuActions.length === 0) {
             return;
         }
         if (menu) {
             menu.actions = menuActions;
             return;
         }
-        if (__menuIncubator) {
+        if (__menuRequest) {
             // The running incubation picks up the current actions when it is ready.
             return;
         }
         if (__menuOnDemand && !now) {
             return;
         }
-        const incubator = menuComponent.incubateObject(control, { actions: control.menuActions });
+        const button = control;
+        const incubator = menuComponent.incubateObject(button, { actions: button.menuActions });
         if (!incubator) {
-            console.warn("PrivateActionToolButton: could not create the menu of", control.text);
+            console.warn("PrivateActionToolButton: could not create the menu of", button.text);
             return;
         }
         if (incubator.status === Component.Ready) {
             __keepMenu(incubator.object);
             return;
         }
-        __menuIncubator = incubator;
+        const request = { cancelled: false, incubator: incubator };
+        __menuRequest = request;
         incubator.onStatusChanged = (status) => {
-            if (control.__menuIncubator !== incubator) {
-                // The button is gone: nobody keeps what was made for it.
+            if (status !== Component.Ready && status !== Component.Error) {
+                return;
+            }
+            // A destroyed button reads undefined here: nobody keeps what was made for it.
+            if (request.cancelled || button.__menuRequest !== request) {
                 if (status === Component.Ready) {
                     incubator.object.destroy();
                 }
                 return;
             }
+            button.__menuRequest = null;
             if (status === Component.Ready) {
-                control.__menuIncubator = null;
-                control.__keepMenu(incubator.object);
-            } else if (status === Component.Error) {
-                control.__menuIncubator = null;
-                control.__openWhenReady = false;
-                control.checked = false;
-                console.warn("PrivateActionToolButton: could not create the menu of", control.text);
+                button.__keepMenu(incubator.object);
+            } else {
+                button.__openWhenReady = false;
+                button.checked = false;
+                console.warn("PrivateActionToolButton: could not create the menu of", button.text);
             }
         };
     }
@@ -106,21 +164,37 @@ QQC2.ToolButton {
 
     hoverEnabled: true
     display: QQC2.ToolButton.TextBesideIcon
-    visible: action instanceof Torvane.Action ? action.visible : true
+    visible: __shownAction instanceof Torvane.Action ? __shownAction.visible : true
 
-    // A button with a menu toggles it.
-    Binding {
-        target: control
-        property: "checkable"
-        // Menu actions first: the button writes checkable through to its action,
-        // which must not feed back while it has a menu.
-        value: control.menuActions.length > 0 || (control.action !== null && control.action.checkable)
-        restoreMode: Binding.RestoreBinding
+    onActionChanged: {
+        if (__rerouting) {
+            return;
+        }
+        if (action !== __menuStandIn) {
+            __shownAction = action;
+        }
+        __routeAction();
+    }
+    onMenuActionsChanged: {
+        __routeAction();
+        __updateMenu(false);
+    }
+    onMenuComponentChanged: {
+        __routeAction();
+        __updateMenu(false);
+    }
+    Component.onCompleted: {
+        __completed = true;
+        __routeAction();
+        __updateMenu(false);
     }
 
-    onMenuActionsChanged: __updateMenu(false)
-    onMenuComponentChanged: __updateMenu(false)
-    Component.onCompleted: __updateMenu(false)
+    Connections {
+        target: control.__shownAction
+        function onCheckableChanged() {
+            control.__routeAction();
+        }
+    }
 
     // Opening follows this button's own toggling: the checked state also
     // arrives through an action shared with another button (the bar's full
@@ -129,12 +203,12 @@ QQC2.ToolButton {
         if (menuActions.length === 0 || !checked) {
             return;
         }
-        if (!menu && !__menuIncubator) {
+        if (!menu && !__menuRequest) {
             __updateMenu(true);
         }
         if (menu) {
             __openMenu();
-        } else if (__menuIncubator) {
+        } else if (__menuRequest) {
             __openWhenReady = true;
         } else {
             // Nothing will ever open: a button with a menu is never checked without one.
@@ -152,18 +226,29 @@ QQC2.ToolButton {
     }
 
     Component.onDestruction: {
-        const incubator = __menuIncubator;
-        if (incubator) {
-            __menuIncubator = null;
-            // Finish now, while the button still exists, so that the result
-            // is destroyed rather than left parented to nothing.
-            incubator.forceCompletion();
+        __gone = true;
+        const request = __menuRequest;
+        if (request) {
+            __menuRequest = null;
+            request.cancelled = true;
+            // Ends the making now, so that no incubation outlives the button;
+            // whatever it made is destroyed by its callback.
+            request.incubator.forceCompletion();
         }
     }
 
+    // Resolves the icon as the style does, to tell whether there is one to show.
+    QQC2Impl.IconImage {
+        id: iconProbe
+
+        visible: false
+        name: control.icon.name
+        source: control.icon.source
+    }
+
     QQC2.ToolTip.text: {
-        if (action instanceof Torvane.Action && action.tooltip.length > 0) {
-            return action.tooltip;
+        if (__shownAction instanceof Torvane.Action && __shownAction.tooltip.length > 0) {
+            return __shownAction.tooltip;
         }
         return display === QQC2.Button.IconOnly ? text : "";
     }

@@ -128,7 +128,8 @@ AbstractApplicationHeader {
                 id: menuAction
 
                 children: header.__globalDrawer && header.__globalDrawer.actions ? header.__globalDrawer.actions : []
-                tooltip: checked ? qsTr("Close menu") : qsTr("Open menu")
+                // The button's state: a tool button leaves its action's own checked state alone.
+                tooltip: menuButton.item && menuButton.item.checked ? qsTr("Close menu") : qsTr("Open menu") // qmllint disable type
             }
 
             // A drawer that leaves menu mode takes its menu along.

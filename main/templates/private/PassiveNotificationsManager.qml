@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import org.halvex.torvane
 
@@ -198,14 +197,22 @@ Item {
             z: hovered ? 2 : (index === 0 ? 1 : 0)
             padding: Units.largeSpacing
 
-            contentItem: RowLayout {
-                spacing: Units.mediumSpacing
+            // Laid out by bindings rather than a layout: the label's width, so
+            // its wrapped height, is known as soon as the notification is made,
+            // before the view places it. A layout would size it in the next
+            // polish, after the view had placed it for one line.
+            contentItem: Item {
+                implicitWidth: messageLabel.implicitWidth + (actionButton.visible ? Units.mediumSpacing + actionButton.implicitWidth : 0)
+                implicitHeight: Math.max(messageLabel.implicitHeight, actionButton.visible ? actionButton.implicitHeight : 0)
                 Theme.colorSet: root.Theme.colorSet
                 Theme.inherit: false
 
                 QQC2.Label {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
+                    id: messageLabel
+
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, parent.width - (actionButton.visible ? actionButton.width + Units.mediumSpacing : 0))
                     text: delegate.text
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -213,7 +220,10 @@ Item {
                 }
 
                 QQC2.Button {
-                    Layout.alignment: Qt.AlignVCenter
+                    id: actionButton
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: delegate.actionButtonText
                     visible: text.length > 0
                     onClicked: {

@@ -1,8 +1,10 @@
 #include "qmlfixture.h"
+#include "sliceincubationcontroller.h"
 
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -22,16 +24,6 @@ private Q_SLOTS:
 
 namespace
 {
-// Incubates only when asked, and then for as little as the engine allows.
-class SliceController : public QQmlIncubationController
-{
-public:
-    void slice()
-    {
-        incubateFor(0);
-    }
-};
-
 const QByteArray scene = R"(
 import QtQuick
 import org.halvex.torvane
@@ -40,6 +32,8 @@ Item {
     property alias bar: bar
     property alias copy: copy
     property alias paste: paste
+    // An icon that resolves: an icon-only button without one shows its text.
+    property url iconSource
 
     width: 600
     height: 100
@@ -47,13 +41,13 @@ Item {
     Action {
         id: copy
         text: "Copy"
-        icon.name: "edit-copy"
+        icon.source: iconSource
         displayHint: DisplayHint.IconOnly
     }
     Action {
         id: paste
         text: "Paste"
-        icon.name: "edit-paste"
+        icon.source: iconSource
     }
 
     ActionToolBar {
@@ -108,10 +102,19 @@ void tst_ActionToolBarIncubation::nothingShowsBeforeTheLayoutPlacesIt()
     QFETCH(QStringList, expected);
 
     QmlFixture fixture;
-    SliceController controller;
+    SliceIncubationController controller;
     fixture.engine()->setIncubationController(&controller);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // XPM: read by Qt itself, with no image plugin.
+    QFile icon(dir.filePath(QStringLiteral("shape.xpm")));
+    QVERIFY(icon.open(QIODevice::WriteOnly));
+    icon.write("/* XPM */\nstatic const char *shape[] = {\n\"4 4 2 1\",\n\"  c None\",\n\"x c #202020\",\n"
+               "\"xxxx\",\n\"x  x\",\n\"x  x\",\n\"xxxx\"};\n");
+    icon.close();
     std::unique_ptr<QObject> root(fixture.create(scene));
     QVERIFY(root);
+    root->setProperty("iconSource", QUrl::fromLocalFile(icon.fileName()));
     auto *bar = root->property("bar").value<QQuickItem *>();
     QVERIFY(bar);
     bar->setWidth(width);

@@ -58,6 +58,43 @@ TestCase {
     // The threshold is the width the form needs in two columns, taken while it
     // is wide: a form starts wide whatever its width, so even a narrow one
     // asks for its two-column width.
+    Component {
+        id: scriptsForm
+        FormLayout {
+            property alias latin: latinField
+            property alias arabic: arabicField
+            TextField {
+                id: latinField
+                FormData.label: "E-mail:"
+            }
+            TextField {
+                id: arabicField
+                FormData.label: "\u0627\u0644\u0628\u0631\u064a\u062f:"
+            }
+        }
+    }
+
+    // A label in one column sits at the form's leading edge, the side its
+    // field starts from, whatever the script of its text.
+    function test_singleColumnLabelsStartAtTheLeadingEdge_data() {
+        return [
+            { tag: "left to right", mirrored: false, expected: Text.AlignLeft },
+            { tag: "right to left", mirrored: true, expected: Text.AlignRight }
+        ];
+    }
+
+    function test_singleColumnLabelsStartAtTheLeadingEdge(data) {
+        const form = createTemporaryObject(scriptsForm, testCase, { width: 300, wideMode: false });
+        form.LayoutMirroring.enabled = data.mirrored;
+        form.LayoutMirroring.childrenInherit = true;
+        settle(form);
+        for (const field of [form.latin, form.arabic]) {
+            const label = labelOf(form, field);
+            compare(label.effectiveHorizontalAlignment, data.expected, label.text);
+            verify(label.width >= label.contentWidth, "the label spans the column");
+        }
+    }
+
     function test_startsWide_data() {
         return [
             { tag: "very narrow", width: 20 },

@@ -22,7 +22,7 @@ Item {
             const children = bar.contentItem.children;
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i];
-                if (child.visible && child.action === action && child.ToolBarLayout.action === action) {
+                if (child.visible && child.ToolBarLayout.action === action) {
                     return child;
                 }
             }
@@ -33,7 +33,8 @@ Item {
             const children = bar.contentItem.children;
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i];
-                if (child.action && child.action.tooltip === "More Actions") {
+                // The one button the layout made for no action of the bar.
+                if (child instanceof T.ToolButton && child.ToolBarLayout.action === null) {
                     return child;
                 }
             }
@@ -91,6 +92,9 @@ Item {
             id: plainActionComponent
             QQC2.Action {}
         }
+
+        // An icon that resolves wherever the test runs; no theme has it.
+        readonly property url shapeIcon: Qt.resolvedUrl("shape.svg")
 
         // The internal types, straight from the module's files.
         readonly property Component actionsMenuComponent: Qt.createComponent("qrc:/qt/qml/org/halvex/torvane/private/ActionsMenu.qml")
@@ -161,7 +165,7 @@ Item {
             tryCompare(more, "visible", true);
             waitForItemPolished(bar.contentItem);
             // Most bars never show their overflow: its menu waits for the first press.
-            verify(more.menu === null && more.__menuIncubator === null, "no overflow menu before a press");
+            verify(more.menu === null && more.__menuRequest === null, "no overflow menu before a press");
             const shown = shownTexts();
             verify(!shownButton(bar, actions[2]), "an invisible action has no button");
             verify(shown.length < visibleTexts.length);
@@ -193,7 +197,7 @@ Item {
         }
 
         function test_tooltips(data) {
-            const actions = makeActions([{ props: { text: "Copy", tooltip: data.tooltip, displayHint: data.hint, "icon.name": "edit-copy" } }]);
+            const actions = makeActions([{ props: { text: "Copy", tooltip: data.tooltip, displayHint: data.hint, "icon.source": shapeIcon } }]);
             const bar = makeBar(actions, 600);
             tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
             const button = shownButton(bar, actions[0]);
@@ -465,6 +469,187 @@ Item {
             tryVerify(() => !menu.visible, 5000, "a triggered item closes the menu");
         }
 
+        // A button shows its action; it does not change it.
+        function test_menuButtonLeavesItsActionAlone() {
+            const actions = makeActions([{ props: { text: "File" } }, { props: { text: "New" } }]);
+            actions[0].children = [actions[1]];
+            const bar = makeBar([actions[0]], 600);
+            tryVerify(() => {
+                const shown = shownButton(bar, actions[0]);
+                return shown !== null && shown.display !== QQC2.Button.IconOnly;
+            }, 5000, "the full button shows");
+            settle(bar);
+            const button = shownButton(bar, actions[0]);
+            verify(button.checkable, "a button with a menu is checkable");
+            compare(actions[0].checkable, false, "the action is not");
+            tryVerify(() => button.menu !== null, 5000);
+            mouseClick(button);
+            waitOpened(button.menu);
+            verify(button.checked);
+            compare(actions[0].checked, false, "the open menu does not check the action");
+            button.menu.dismiss();
+            tryVerify(() => !button.checked);
+
+            // Without children the button is an ordinary one again.
+            let triggered = 0;
+            actions[0].triggered.connect(() => ++triggered);
+            actions[0].children = [];
+            verify(!button.checkable);
+            mouseClick(button);
+            compare(triggered, 1);
+            verify(!button.checked, "a click leaves the button unchecked");
+            verify(!actions[0].checked && !actions[0].checkable, "and the action as it was");
+            verify(!button.menu.visible, "no menu opens");
+        }
+
+        // A checkable action with children keeps its own toggling.
+        function test_checkableMenuAction() {
+            const actions = makeActions([{ props: { text: "View", checkable: true } }, { props: { text: "Zoom" } }]);
+            actions[0].children = [actions[1]];
+            const bar = makeBar([actions[0]], 600);
+            tryVerify(() => {
+                const shown = shownButton(bar, actions[0]);
+                return shown !== null && shown.display !== QQC2.Button.IconOnly;
+            }, 5000, "the full button shows");
+            settle(bar);
+            const button = shownButton(bar, actions[0]);
+            tryVerify(() => button.menu !== null, 5000);
+            mouseClick(button);
+            waitOpened(button.menu);
+            verify(button.checked && actions[0].checked);
+            button.menu.dismiss();
+            tryVerify(() => !button.checked);
+            verify(actions[0].checkable);
+        }
+
+        // The text of the current entry of an open menu, "" without one.
+        function currentText(menu) {
+            const item = menu.currentIndex >= 0 ? menu.itemAt(menu.currentIndex) : null;
+            return item && item.action ? item.action.text : "";
+        }
+
+        function test_keysReachOnlyShownEntries_data() {
+            return [
+                { tag: "overflow: Down", overflow: true, keys: [Qt.Key_Down], expected: "Beta" },
+                { tag: "overflow: Up", overflow: true, keys: [Qt.Key_Up], expected: "Gamma" },
+                { tag: "overflow: End, Home", overflow: true, keys: [Qt.Key_End, Qt.Key_Home], expected: "Beta" },
+                { tag: "overflow: Down, Down, Down", overflow: true, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], expected: "Gamma" },
+                { tag: "menu: Down", overflow: false, keys: [Qt.Key_Down], expected: "Beta" },
+                { tag: "menu: Up", overflow: false, keys: [Qt.Key_Up], expected: "Gamma" },
+                { tag: "menu: End", overflow: false, keys: [Qt.Key_End], expected: "Gamma" },
+                { tag: "menu: Home", overflow: false, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Home], expected: "Beta" },
+                { tag: "menu: Down, Up, Up", overflow: false, keys: [Qt.Key_Down, Qt.Key_Up, Qt.Key_Up], expected: "Beta" }
+            ];
+        }
+
+        // Hidden entries keep their place in the menu: Alpha is on the bar
+        // (overflow) or hidden itself (a button's menu), Delta is hidden.
+        function test_keysReachOnlyShownEntries(data) {
+            const actions = makeActions([
+                { props: { text: "Alpha", visible: !data.overflow } },
+                { props: { text: "Beta" } },
+                { props: { text: "Gamma" } },
+                { props: { text: "Delta", visible: false } },
+                { props: { text: "Parent" } }
+            ]);
+            let triggered = [];
+            for (const action of actions) {
+                action.triggered.connect(() => triggered.push(action.text));
+            }
+            let menu = null;
+            if (data.overflow) {
+                actions[0].visible = true;
+                actions[1].displayHint = DisplayHint.AlwaysHide;
+                actions[2].displayHint = DisplayHint.AlwaysHide;
+                actions[3].displayHint = DisplayHint.AlwaysHide;
+                const bar = makeBar(actions.slice(0, 4), 600);
+                tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+                menu = openOverflow(bar);
+                compare(shownEntries(menu), ["Beta", "Gamma"]);
+            } else {
+                actions[0].visible = false;
+                actions[4].children = actions.slice(0, 4);
+                const bar = makeBar([actions[4]], 600);
+                tryVerify(() => {
+                    const shown = shownButton(bar, actions[4]);
+                    return shown !== null && shown.display !== QQC2.Button.IconOnly;
+                }, 5000, "the full button shows");
+                settle(bar);
+                const button = shownButton(bar, actions[4]);
+                tryVerify(() => button.menu !== null, 5000);
+                mouseClick(button);
+                menu = button.menu;
+                waitOpened(menu);
+                tryCompare(menu, "count", 4);
+                compare(shownEntries(menu), ["Beta", "Gamma"]);
+            }
+            // Opening the button's menu triggered its action.
+            triggered = [];
+            for (const key of data.keys) {
+                keyClick(key);
+            }
+            compare(currentText(menu), data.expected);
+            keyClick(Qt.Key_Return);
+            compare(triggered, [data.expected]);
+        }
+
+        // An icon-only button with nothing to show as its icon shows its text.
+        function test_missingIconShowsText_data() {
+            return [
+                { tag: "theme name no theme has", props: { "icon.name": "torvane-test-no-such-icon" }, missing: true },
+                { tag: "no icon", props: {}, missing: true },
+                { tag: "icon file", props: { "icon.source": shapeIcon }, missing: false }
+            ];
+        }
+
+        function test_missingIconShowsText(data) {
+            const props = Object.assign({ text: "Ghost", displayHint: DisplayHint.IconOnly }, data.props);
+            const actions = makeActions([{ props: props }]);
+            const bar = makeBar(actions, 600);
+            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            settle(bar);
+            const button = shownButton(bar, actions[0]);
+            compare(button.display, data.missing ? QQC2.Button.TextOnly : QQC2.Button.IconOnly);
+            if (data.missing) {
+                compare(button.text, "Ghost");
+                verify(inkIn(button) > 0, "the text is drawn where the icon would be");
+            }
+        }
+
+        function test_missingOverflowIconShowsText() {
+            const actions = makeActions([{ props: { text: "Hidden", displayHint: DisplayHint.AlwaysHide } }]);
+            const bar = makeBar(actions, 600);
+            bar.overflowIconName = "torvane-test-no-such-icon";
+            const more = moreButton(bar);
+            tryCompare(more, "visible", true);
+            waitForItemPolished(bar.contentItem);
+            compare(more.display, QQC2.Button.TextOnly);
+            compare(more.text, "More Actions");
+            verify(inkIn(more) > 0, "the overflow button shows its text");
+            // Its text still opens the overflow.
+            const menu = openOverflow(bar);
+            compare(shownEntries(menu), ["Hidden"]);
+            menu.dismiss();
+            tryVerify(() => !more.checked);
+        }
+
+        // The pixels of item that differ from the stage's background.
+        function inkIn(item) {
+            const image = grabImage(stage);
+            const background = image.pixel(1, 1);
+            const at = item.mapToItem(stage, 0, 0);
+            let ink = 0;
+            for (let x = Math.ceil(at.x); x < Math.floor(at.x + item.width); ++x) {
+                for (let y = Math.ceil(at.y); y < Math.floor(at.y + item.height); ++y) {
+                    const pixel = image.pixel(x, y);
+                    if (Math.abs(pixel.r - background.r) + Math.abs(pixel.g - background.g) + Math.abs(pixel.b - background.b) > 0.3) {
+                        ++ink;
+                    }
+                }
+            }
+            return ink;
+        }
+
         function makeButton(properties) {
             compare(toolButtonComponent.status, Component.Ready, toolButtonComponent.errorString());
             const button = createTemporaryObject(toolButtonComponent, stage, properties);
@@ -481,7 +666,7 @@ Item {
             const actions = childMenuActions();
             actions[0].children = [actions[1]];
             const button = makeButton({ action: actions[0], menuComponent: countingMenu });
-            verify(button.__menuIncubator !== null, "the menu is made in the background");
+            verify(button.__menuRequest !== null, "the menu is made in the background");
             button.menuActions = [actions[1], actions[2]];
             button.menuActions = [actions[2]];
             tryVerify(() => button.menu !== null, 5000);
@@ -497,7 +682,7 @@ Item {
             const actions = childMenuActions();
             actions[0].children = [actions[1]];
             const button = toolButtonComponent.createObject(stage, { action: actions[0], menuComponent: countingMenu });
-            verify(button.__menuIncubator !== null, "the menu is made in the background");
+            verify(button.__menuRequest !== null, "the menu is made in the background");
             button.destroy();
             tryVerify(() => menusMade === 1 && menusDestroyed === 1, 5000, "what was made for the button goes with it");
         }

@@ -125,6 +125,74 @@ TestCase {
         return item.mapToItem(testCase, item.width / 2, item.height / 2);
     }
 
+    // The vertical runs of rows of a grabbed frame that a notification's body
+    // covers: rows with many dark pixels (the stage is white, the bubbles
+    // dark), as [top, bottom) pairs from the top down.
+    function bubbleRuns(image) {
+        const runs = [];
+        let top = -1;
+        for (let y = 0; y <= image.height; ++y) {
+            let dark = 0;
+            if (y < image.height) {
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y);
+                    if (pixel.r + pixel.g + pixel.b < 1.2) {
+                        ++dark;
+                    }
+                }
+            }
+            const inside = dark >= 20;
+            if (inside && top < 0) {
+                top = y;
+            } else if (!inside && top >= 0) {
+                runs.push([top, y]);
+                top = -1;
+            }
+        }
+        return runs;
+    }
+
+    function test_wrappedNotificationsStayApart_data() {
+        return [
+            { tag: "desktop, two", mobile: false, messages: 2 },
+            { tag: "desktop, one long", mobile: false, messages: 1 },
+            { tag: "phone, two", mobile: true, messages: 2 },
+            { tag: "phone, one long", mobile: true, messages: 1 }
+        ];
+    }
+
+    // Every bubble lies inside the window, whatever its text: smallSpacing
+    // between bubbles, largeSpacing above the window's bottom edge.
+    function test_wrappedNotificationsStayApart(data) {
+        TestSetup.setMobile(data.mobile);
+        fakeWindow.width = 800;
+        const manager = createManager();
+        const wrapping = "Your changes could not be saved because the folder is read-only; "
+            + "choose another folder, ask for write access to this one, or keep working and try again later, "
+            + "and nothing you typed so far will be lost in the meantime.";
+        if (data.messages === 2) {
+            manager.showNotification("Message moved to Archive", 20000, "Undo", () => {});
+        }
+        manager.showNotification(wrapping, 20000);
+        const view = viewOf(manager);
+        tryVerify(() => view.count === data.messages && view.itemAtIndex(data.messages - 1) !== null);
+        const newest = view.itemAtIndex(data.messages - 1);
+        verify(newest.height > newest.implicitBackgroundHeight + 10, "the long message wraps");
+        tryVerify(() => !view.add.running && !view.displaced.running && newest.opacity === 1, 5000, "the notifications settle");
+
+        const runs = bubbleRuns(grabImage(testCase));
+        compare(runs.length, data.messages, JSON.stringify(runs));
+        // The oldest is the lowest.
+        verify(runs[runs.length - 1][1] <= testCase.height - Units.largeSpacing + 1,
+               "the lowest ends " + (testCase.height - runs[runs.length - 1][1]) + " px above the bottom");
+        for (let i = 0; i + 1 < runs.length; ++i) {
+            verify(runs[i + 1][0] - runs[i][1] >= Units.smallSpacing - 1, "gap " + (runs[i + 1][0] - runs[i][1]));
+        }
+        // Each bubble is drawn at its own full height.
+        fuzzyCompare(runs[0][1] - runs[0][0], newest.height, 2);
+        verify(runs[0][0] >= 0);
+    }
+
     function test_displayTimes_data() {
         return [
             { tag: "short", timeout: "short", interval: 4000 },
