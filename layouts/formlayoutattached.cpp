@@ -2,85 +2,97 @@
 
 #include "layoutslogging_p.h"
 
+class FormLayoutAttachedPrivate
+{
+public:
+    QString label;
+    int labelAlignment = 0;
+    bool isSection = false;
+    QPointer<QQuickItem> attachee;
+    QPointer<QQuickItem> buddyFor;
+    QMetaObject::Connection buddyConnection;
+};
+
 FormLayoutAttached::FormLayoutAttached(QObject *parent)
     : QObject(parent)
-    , m_attachee(qobject_cast<QQuickItem *>(parent))
-    , m_buddyFor(m_attachee)
+    , d(std::make_unique<FormLayoutAttachedPrivate>())
 {
-    if (!m_attachee) {
+    d->attachee = qobject_cast<QQuickItem *>(parent);
+    d->buddyFor = d->attachee;
+    if (!d->attachee) {
         qCWarning(lcTorvaneLayouts, "FormData must be attached to an Item");
     }
 }
 
 FormLayoutAttached::~FormLayoutAttached()
 {
-    disconnect(m_buddyConnection);
+    disconnect(d->buddyConnection);
 }
 
 QString FormLayoutAttached::label() const
 {
-    return m_label;
+    return d->label;
 }
 
 void FormLayoutAttached::setLabel(const QString &label)
 {
-    if (label == m_label) {
+    if (label == d->label) {
         return;
     }
-    m_label = label;
+    d->label = label;
     Q_EMIT labelChanged();
 }
 
 int FormLayoutAttached::labelAlignment() const
 {
-    return m_labelAlignment;
+    return d->labelAlignment;
 }
 
 void FormLayoutAttached::setLabelAlignment(int alignment)
 {
-    if (alignment == m_labelAlignment) {
+    if (alignment == d->labelAlignment) {
         return;
     }
-    m_labelAlignment = alignment;
+    d->labelAlignment = alignment;
     Q_EMIT labelAlignmentChanged();
 }
 
 bool FormLayoutAttached::isSection() const
 {
-    return m_isSection;
+    return d->isSection;
 }
 
 void FormLayoutAttached::setIsSection(bool section)
 {
-    if (section == m_isSection) {
+    if (section == d->isSection) {
         return;
     }
-    m_isSection = section;
+    d->isSection = section;
     Q_EMIT isSectionChanged();
 }
 
 QQuickItem *FormLayoutAttached::buddyFor() const
 {
-    return m_buddyFor;
+    return d->buddyFor;
 }
 
 void FormLayoutAttached::setBuddyFor(QQuickItem *buddy)
 {
-    if (buddy == m_buddyFor) {
+    if (buddy == d->buddyFor) {
         return;
     }
-    if (!m_attachee) {
+    if (!d->attachee) {
         return;
     }
-    if (buddy && buddy != m_attachee && buddy->parentItem() != m_attachee) {
-        qCWarning(lcTorvaneLayouts).nospace() << "FormData.buddyFor must be a direct child of the attachee. Attachee: " << m_attachee.data()
+    if (buddy && buddy != d->attachee && buddy->parentItem() != d->attachee) {
+        qCWarning(lcTorvaneLayouts).nospace() << "FormData.buddyFor must be a direct child of the attachee. Attachee: " << d->attachee.data()
                                             << ", buddyFor: " << buddy;
         return;
     }
-    disconnect(m_buddyConnection);
-    m_buddyFor = buddy;
+    disconnect(d->buddyConnection);
+    d->buddyFor = buddy;
     if (buddy) {
-        m_buddyConnection = connect(buddy, &QObject::destroyed, this, &FormLayoutAttached::buddyDestroyed);
+        d->buddyConnection = connect(buddy, &QObject::destroyed, this, &FormLayoutAttached::buddyDestroyed);
     }
     Q_EMIT buddyForChanged();
 }
@@ -88,8 +100,8 @@ void FormLayoutAttached::setBuddyFor(QQuickItem *buddy)
 void FormLayoutAttached::buddyDestroyed()
 {
     // Back to the field itself (null while the field is going away too).
-    m_buddyFor = m_attachee;
-    m_buddyConnection = {};
+    d->buddyFor = d->attachee;
+    d->buddyConnection = {};
     Q_EMIT buddyForChanged();
 }
 

@@ -7,6 +7,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <memory>
+
+class FormLayoutAttachedPrivate;
+
 /*
  * The label and role of a field in a form layout, attached to the field as
  * FormData.
@@ -51,10 +55,5 @@ Q_SIGNALS:
 private:
     void buddyDestroyed();
 
-    QString m_label;
-    int m_labelAlignment = 0;
-    bool m_isSection = false;
-    QPointer<QQuickItem> m_attachee;
-    QPointer<QQuickItem> m_buddyFor;
-    QMetaObject::Connection m_buddyConnection;
+    const std::unique_ptr<FormLayoutAttachedPrivate> d;
 };

@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include <memory>
+
+class ToolBarLayoutAttachedPrivate;
+
 /*
  * Attached to every item a ToolBarLayout creates for an action, so that the
  * delegate knows the action it stands for.
@@ -17,11 +21,12 @@ class TORVANELAYOUTS_EXPORT ToolBarLayoutAttached : public QObject
 
 public:
     explicit ToolBarLayoutAttached(QObject *parent = nullptr);
+    ~ToolBarLayoutAttached() override;
 
     QObject *action() const;
     // Set by the layout once, before the delegate's bindings run.
     void setAction(QObject *action);
 
 private:
-    QPointer<QObject> m_action;
+    const std::unique_ptr<ToolBarLayoutAttachedPrivate> d;
 };
