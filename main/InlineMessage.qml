@@ -10,19 +10,6 @@ import org.halvex.torvane.templates as T
 T.InlineMessage {
     id: root
 
-    readonly property color _typeColor: {
-        switch (root.type) {
-        case MessageType.Positive:
-            return Theme.positiveTextColor;
-        case MessageType.Warning:
-            return Theme.neutralTextColor;
-        case MessageType.Error:
-            return Theme.negativeTextColor;
-        default:
-            return Theme.activeTextColor;
-        }
-    }
-
     leftPadding: bgFillRect.anchors.leftMargin + Units.smallSpacing
     topPadding: bgFillRect.anchors.topMargin + Units.smallSpacing
     rightPadding: bgFillRect.anchors.rightMargin + Units.smallSpacing

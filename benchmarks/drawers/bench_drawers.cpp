@@ -73,15 +73,6 @@ Drawer {
 }
 )";
 
-void waitForFrame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
-}
-
 QObject *create(QQmlComponent &component, QQuickWindow *window)
 {
     QObject *object = component.beginCreate(qmlContext(window));
@@ -120,7 +111,7 @@ Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray
                 qFatal("incubation did not finish");
             }
         }
-        waitForFrame(window);
+        BenchmarkSupport::renderFrame(window);
         times.creations.add(cycle.nsecsElapsed() / 1e6);
         QMetaObject::invokeMethod(drawer.get(), "open");
         if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
@@ -141,7 +132,7 @@ BenchmarkSupport::Samples drag(QQmlEngine &engine, QQuickWindow *window, const Q
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
     std::unique_ptr<QObject> drawer(create(component, window));
-    waitForFrame(window);
+    BenchmarkSupport::renderFrame(window);
     QPoint start(2, 300);
     if (byHandle) {
         auto handle = drawer->property("handle").value<QQuickItem *>();
@@ -153,7 +144,7 @@ BenchmarkSupport::Samples drag(QQmlEngine &engine, QQuickWindow *window, const Q
         QElapsedTimer timer;
         timer.start();
         QTest::mouseMove(window, start + QPoint(step * 2, 0));
-        waitForFrame(window);
+        BenchmarkSupport::renderFrame(window);
         steps.add(timer.nsecsElapsed() / 1e6);
     }
     const double position = drawer->property("position").toReal();

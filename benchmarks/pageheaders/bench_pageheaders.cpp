@@ -190,33 +190,6 @@ void setDesktop(QQmlEngine &engine)
     settings->setIsMobile(false);
 }
 
-// Whether the tool bar of a shell header shows its buttons: some item below
-// it is a visible tool button of an action.
-bool showsButtons(QQuickItem *item)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->inherits("QQuickToolButton") && child->isVisible() && child->width() > 0
-            && child->property("text").toString().startsWith(QLatin1String("Action"))) {
-            return true;
-        }
-        if (showsButtons(child)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// One frame of window drawn and presented.
-void renderFrame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
-}
-
 // Milliseconds for 50 pushes until every header shows its buttons and a frame
 // is drawn.
 double timePushes(QQmlComponent &component, bool shell)
@@ -254,15 +227,15 @@ double timePushes(QQmlComponent &component, bool shell)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             incubation->incubateFor(5);
             QQuickWindowPrivate::get(window)->polishItems();
-            pending.erase(std::remove_if(pending.begin(), pending.end(), showsButtons), pending.end());
+            pending.erase(std::remove_if(pending.begin(), pending.end(), BenchmarkSupport::showsActionButtons), pending.end());
         }
         if (!pending.isEmpty()) {
             qFatal("some header shows no buttons");
         }
-    } else if (!std::all_of(headers.cbegin(), headers.cend(), showsButtons)) {
+    } else if (!std::all_of(headers.cbegin(), headers.cend(), BenchmarkSupport::showsActionButtons)) {
         qFatal("some reference header shows no buttons");
     }
-    renderFrame(window);
+    BenchmarkSupport::renderFrame(window);
     const double elapsed = timer.nsecsElapsed() / 1e6;
     QMetaObject::invokeMethod(window, "clear");
     component.engine()->setIncubationController(nullptr);
@@ -293,7 +266,7 @@ double timeOpens(QQuickWindow *window, QObject *menu, bool toFrame)
         QMetaObject::invokeMethod(menu, "open");
         QQuickWindowPrivate::get(window)->polishItems();
         if (toFrame) {
-            renderFrame(window);
+            BenchmarkSupport::renderFrame(window);
         }
         if (menu->property("count").toInt() != 50) {
             qFatal("the menu holds %d entries", menu->property("count").toInt());

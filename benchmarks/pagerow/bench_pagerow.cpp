@@ -137,23 +137,6 @@ ApplicationWindow {
 
 using BenchmarkSupport::Samples;
 
-// Whether a header shows its buttons: some item below it is a visible tool
-// button of an action.
-bool showsButtons(QQuickItem *item)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->inherits("QQuickToolButton") && child->isVisible() && child->width() > 0
-            && child->property("text").toString().startsWith(QLatin1String("Action"))) {
-            return true;
-        }
-        if (showsButtons(child)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 double residentKiB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -209,7 +192,7 @@ public:
         window->polishItems();
         QElapsedTimer deadline;
         deadline.start();
-        while (!showsButtons(header)) {
+        while (!BenchmarkSupport::showsActionButtons(header)) {
             if (!m_framework || deadline.elapsed() > 10000) {
                 qFatal("page %d shows no buttons", index);
             }
@@ -232,11 +215,7 @@ public:
 private:
     void renderFrame()
     {
-        QEventLoop loop;
-        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        m_window->update();
-        loop.exec();
+        BenchmarkSupport::renderFrame(m_window.get());
     }
 
     QQmlEngine &m_engine;

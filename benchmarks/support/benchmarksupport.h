@@ -152,6 +152,33 @@ inline void runUnderXvfb(int argc, char *argv[], const char *screen)
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
+// One frame of window drawn and presented (5 s at the most).
+inline void renderFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+}
+
+// Whether a header or tool bar shows the buttons of its actions: some item
+// below it is a visible tool button whose text starts with "Action".
+inline bool showsActionButtons(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->inherits("QQuickToolButton") && child->isVisible() && child->width() > 0
+            && child->property("text").toString().startsWith(QLatin1String("Action"))) {
+            return true;
+        }
+        if (showsActionButtons(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A window with one scene at a time, loaded from QML under the framework's
 // imports, and frames rendered one at a time.
 class Scene
@@ -193,11 +220,7 @@ public:
 
     void renderFrame()
     {
-        QEventLoop loop;
-        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        m_window->update();
-        loop.exec();
+        BenchmarkSupport::renderFrame(m_window.get());
     }
 
 private:

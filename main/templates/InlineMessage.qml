@@ -23,6 +23,19 @@ T.Control {
     //! Where the message stands; the look reads it.
     property int position: 0 // Inline
     property int type: MessageType.Information
+    //! The colour of the message's type, which every look tints with.
+    readonly property color _typeColor: {
+        switch (root.type) {
+        case MessageType.Positive:
+            return Theme.positiveTextColor;
+        case MessageType.Warning:
+            return Theme.neutralTextColor;
+        case MessageType.Error:
+            return Theme.negativeTextColor;
+        default:
+            return Theme.activeTextColor;
+        }
+    }
     //! A custom icon: its `name` wins over its `source`, which wins over the type's icon.
     property TP.IconPropertiesGroup icon: TP.IconPropertiesGroup {}
     property string text

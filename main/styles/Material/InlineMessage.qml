@@ -9,19 +9,6 @@ import org.halvex.torvane.templates as T
 T.InlineMessage {
     id: root
 
-    readonly property color _typeColor: {
-        switch (root.type) {
-        case MessageType.Positive:
-            return Theme.positiveTextColor;
-        case MessageType.Warning:
-            return Theme.neutralTextColor;
-        case MessageType.Error:
-            return Theme.negativeTextColor;
-        default:
-            return Theme.activeTextColor;
-        }
-    }
-
     padding: 1 + Units.smallSpacing
 
     background: ShadowedRectangle {
