@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import org.halvex.torvane.platform
 import org.halvex.torvane
 
@@ -7,22 +6,11 @@ import org.halvex.torvane
  * Goes forward to the next page of the window's page row, whichever strip
  * holds the button.
  */
-QQC2.ToolButton {
+NavigationButton {
     id: button
-
-    // The window's page row, null outside an application window.
-    readonly property Item __pageRow: {
-        const window = typeof applicationWindow === "function" ? applicationWindow() : null;
-        return window && window.pageStack ? window.pageStack : null;
-    }
-    // Navigation-button flags of the style group of the strip that holds the button.
-    readonly property int __navigationButtons: typeof globalToolBar !== "undefined" && globalToolBar
-        && globalToolBar.showNavigationButtons !== undefined
-        ? globalToolBar.showNavigationButtons : ApplicationHeaderStyle.NoNavigationButtons
 
     icon.name: LayoutMirroring.enabled ? "go-next-symbolic-rtl" : "go-next-symbolic"
     text: qsTr("Navigate Forward")
-    display: QQC2.ToolButton.IconOnly
 
     // __pageRow is an Item to qmllint; it is the PageRow the button navigates.
     enabled: !!__pageRow && __pageRow.currentIndex < __pageRow.depth - 1 // qmllint disable type
@@ -41,12 +29,5 @@ QQC2.ToolButton {
         if (__pageRow) {
             __pageRow.goForward(); // qmllint disable type
         }
-    }
-
-    QQC2.ToolTip {
-        visible: button.hovered
-        text: button.text
-        delay: Units.toolTipDelay
-        y: button.height
     }
 }

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.halvex.torvane.platform
+import org.halvex.torvane
+
+/*!
+ * What the back and forward buttons share: the window's page row they act on,
+ * whichever strip holds them, the navigation-button flags of that strip's
+ * style group, and their look, an icon with its text in a tool tip.
+ */
+QQC2.ToolButton {
+    id: button
+
+    // The window's page row, null outside an application window.
+    readonly property Item __pageRow: {
+        const window = typeof applicationWindow === "function" ? applicationWindow() : null;
+        return window && window.pageStack ? window.pageStack : null;
+    }
+    // Navigation-button flags of the style group of the strip that holds the button.
+    readonly property int __navigationButtons: typeof globalToolBar !== "undefined" && globalToolBar
+        && globalToolBar.showNavigationButtons !== undefined
+        ? globalToolBar.showNavigationButtons : ApplicationHeaderStyle.NoNavigationButtons
+    readonly property alias __toolTip: toolTip
+
+    display: QQC2.ToolButton.IconOnly
+
+    QQC2.ToolTip {
+        id: toolTip
+
+        visible: button.hovered
+        text: button.text
+        delay: Units.toolTipDelay
+        y: button.height
+    }
+}
