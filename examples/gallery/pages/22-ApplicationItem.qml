@@ -22,7 +22,7 @@ ColumnLayout {
         id: listAction
         text: qsTr("List")
         icon.name: "view-list-details"
-        page: "41-Refreshing.qml"
+        page: "20-Refreshing.qml"
         pagePool: pool
         pageStack: app.pageStack
     }
@@ -31,7 +31,7 @@ ColumnLayout {
         id: formAction
         text: qsTr("Form")
         icon.name: "document-edit"
-        page: "42-ScrollingForm.qml"
+        page: "21-ScrollingForm.qml"
         pagePool: pool
         pageStack: app.pageStack
     }
