@@ -10,7 +10,7 @@ ApplicationWindow {
     id: window
 
     //! The page shown after the home page: null on the home page.
-    property Item shownPage: null
+    property var shownPage: null
     //! Whether the shown page's file loaded.
     readonly property bool shownPageLoaded: shownPage !== null && (shownPage.failed === undefined || !shownPage.failed)
 

@@ -107,9 +107,12 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Side by side while there is room, else one above the other.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: Units.gridUnit
+        columns: page.width >= Units.gridUnit * 36 ? 2 : 1
+        columnSpacing: Units.gridUnit
+        rowSpacing: Units.gridUnit
 
         // Scene position: the plain sum of an item's and its ancestors' positions.
         GroupBox {
