@@ -83,6 +83,8 @@ ApplicationWindow {
 
             Flickable {
                 id: flickable
+                // The gallery checks that pages fit this area.
+                objectName: "galleryPageArea"
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: content.height

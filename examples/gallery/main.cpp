@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -34,8 +35,11 @@ void collectLoading(QQuickItem *item, QStringList &loading)
     const int index = meta->indexOfProperty("status");
     if (index >= 0) {
         const QMetaProperty status = meta->property(index);
-        if (status.isEnumType() && qstrcmp(status.enumerator().valueToKey(status.read(item).toInt()), "Loading") == 0) {
-            loading.append(QString::fromLatin1(meta->className()));
+        // An item without a source loads nothing, whatever its status says.
+        const QVariant source = item->property("source");
+        const bool hasSource = !source.isValid() || !source.toString().isEmpty() || source.metaType().id() == QMetaType::QIcon;
+        if (hasSource && status.isEnumType() && qstrcmp(status.enumerator().valueToKey(status.read(item).toInt()), "Loading") == 0) {
+            loading.append(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(meta->className()), source.toString()));
         }
     }
     const QList<QQuickItem *> children = item->childItems();
@@ -106,9 +110,9 @@ QString describe(const QQuickItem *item, const QRectF &scene)
         .arg(scene.left()).arg(scene.right());
 }
 
-// The visible items of the tree that reach past the right edge at x = edge.
-// The children of a clipping item show only inside it, and those of a
-// flickable that scrolls sideways are reached by scrolling.
+// The visible items of the tree that reach past the right edge at x = edge
+// (or past the right edge of the gallery's scrolling area of the page).
+// The children of a flickable that scrolls sideways are reached by scrolling.
 void collectOverflow(const QQuickItem *item, qreal edge, QStringList &found)
 {
     if (!item->isVisible() || qFuzzyIsNull(item->opacity())) {
@@ -118,12 +122,22 @@ void collectOverflow(const QQuickItem *item, qreal edge, QStringList &found)
     if (item->width() > 0 && scene.right() > edge + 0.5) {
         found.append(describe(item, scene));
     }
-    if (item->clip() || scrollsHorizontally(item)) {
+    if (scrollsHorizontally(item)) {
         return;
+    }
+    // The gallery's scrolling area of a page is the page's window: what its
+    // clip cuts off is lost as what lies past the window's edge. Other clips
+    // keep their content inside them on purpose.
+    qreal inner = edge;
+    if (item->clip()) {
+        if (item->objectName() != QLatin1String("galleryPageArea")) {
+            return;
+        }
+        inner = std::min(edge, scene.right());
     }
     const QList<QQuickItem *> children = item->childItems();
     for (const QQuickItem *child : children) {
-        collectOverflow(child, edge, found);
+        collectOverflow(child, inner, found);
     }
 }
 

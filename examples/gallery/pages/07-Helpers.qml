@@ -6,7 +6,7 @@ import org.halvex.torvane
 ColumnLayout {
     id: page
 
-    readonly property string title: qsTr("Mnemonics, scene position and popup stacking")
+    readonly property string title: qsTr("Helpers")
     property string lastAction: qsTr("none yet")
     property bool underlineMnemonics: true
 

@@ -7,7 +7,7 @@ import org.halvex.torvane
 GridLayout {
     id: page
 
-    readonly property string title: qsTr("Image colours and wheel scrolling")
+    readonly property string title: qsTr("Colours and scrolling")
 
     columns: width >= Units.gridUnit * 34 ? 3 : 1
     columnSpacing: Units.gridUnit
