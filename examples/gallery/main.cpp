@@ -122,7 +122,10 @@ void collectOverflow(const QQuickItem *item, qreal edge, QStringList &found)
     if (item->width() > 0 && scene.right() > edge + 0.5) {
         found.append(describe(item, scene));
     }
-    if (scrollsHorizontally(item)) {
+    // The insides of the Qt Quick Controls style (shadows, ripples) are no
+    // part of the page's layout: the control itself is checked.
+    const QQmlContext *context = qmlContext(item);
+    if (scrollsHorizontally(item) || (context && context->baseUrl().path().contains(QLatin1String("/QtQuick/Controls/")))) {
         return;
     }
     // The gallery's scrolling area of a page is the page's window: what its
