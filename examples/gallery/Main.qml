@@ -1,26 +1,35 @@
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Layouts
 import org.halvex.torvane
+import gallery
 
-// The gallery is an application of the framework: each page file is shown in
-// a framework Page pushed on the page row from the global drawer's list.
+// The gallery is an application of the framework: the home page lists the
+// pages in the groups of the global drawer; each page file is shown in a
+// framework Page pushed on the page row after the home page.
 ApplicationWindow {
     id: window
 
-    title: qsTr("Torvane Gallery")
+    //! The page shown after the home page: null on the home page.
+    property var shownPage: null
+    //! Whether the shown page's file loaded.
+    readonly property bool shownPageLoaded: shownPage !== null && (shownPage.failed === undefined || !shownPage.failed)
 
     // Opens the page file at url as the only page after the home page.
     function showPage(url) {
         pageStack.pop(pageStack.get(0));
-        pageStack.push(pageFrame, { source: url });
+        if (PageCatalogue.entryOf(url).isPage) {
+            shownPage = pageStack.push(url);
+        } else {
+            shownPage = pageStack.push(pageFrame, { source: url });
+        }
     }
 
-    // "06-ToolBar.qml" reads "ToolBar" in the list.
+    // "44-ToolBar.qml" reads "Tool bars" in the lists.
     function labelOf(url) {
-        const name = url.toString().split("/").pop().replace(/\.qml$/, "");
-        return name.replace(/^[0-9]+-/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
+        return PageCatalogue.titleOf(url);
     }
+
+    title: qsTr("Torvane Gallery")
 
     globalDrawer: GalleryDrawer {
         id: drawer
@@ -42,7 +51,8 @@ ApplicationWindow {
         id: pageActionComponent
         Action {
             property url page
-            text: window.labelOf(page)
+            text: PageCatalogue.titleOf(page)
+            icon.name: PageCatalogue.entryOf(page).icon
             onTriggered: window.showPage(page)
         }
     }
@@ -66,12 +76,15 @@ ApplicationWindow {
             property url source
             // Any page file: its title and actions are optional.
             readonly property var pageItem: content.item
+            readonly property bool failed: content.status === Loader.Error
 
-            title: pageItem && pageItem.title !== undefined ? pageItem.title : ""
+            title: pageItem && pageItem.title !== undefined ? pageItem.title : PageCatalogue.titleOf(source)
             actions: pageItem && pageItem.actions !== undefined ? pageItem.actions : []
 
             Flickable {
                 id: flickable
+                // The gallery checks that pages fit this area.
+                objectName: "galleryPageArea"
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: content.height
@@ -84,49 +97,80 @@ ApplicationWindow {
                     source: frame.source
                 }
             }
+
+            PlaceholderMessage {
+                anchors.centerIn: parent
+                width: parent.width - Units.gridUnit * 4
+                visible: frame.failed
+                icon.name: "dialog-error-symbolic"
+                text: qsTr("This page did not load")
+                explanation: qsTr("The reason is written to the console.")
+            }
         }
     }
 
+    // The pages of the gallery, in the groups of the drawer.
     Component {
         id: homePage
 
         Page {
-            title: window.title
+            id: home
 
-            Flickable {
-                id: homeFlickable
+            title: window.title
+            padding: 0
+
+            ListModel {
+                id: pageModel
+            }
+
+            Component.onCompleted: {
+                for (const url of GalleryPages.urls) {
+                    const entry = PageCatalogue.entryOf(url);
+                    pageModel.append({
+                        url: url.toString(),
+                        title: entry.title,
+                        subtitle: entry.subtitle,
+                        iconName: entry.icon,
+                        group: PageCatalogue.groups[PageCatalogue.groupOf(url)].title
+                    });
+                }
+            }
+
+            ListView {
+                id: pageList
+
                 anchors.fill: parent
-                contentWidth: width
-                contentHeight: homeContent.implicitHeight
                 clip: true
+                model: pageModel
                 QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
 
-                ColumnLayout {
-                    id: homeContent
-                    width: homeFlickable.width
-                    spacing: Units.largeSpacing
+                header: QQC2.Label {
+                    width: ListView.view.width
+                    padding: Units.largeSpacing
+                    wrapMode: Text.Wrap
+                    color: Theme.disabledTextColor
+                    text: qsTr("%1 style, %2").arg(Settings.style)
+                        .arg(Settings.isMobile ? qsTr("mobile layout") : qsTr("desktop layout"))
+                }
 
-                    QQC2.Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Qt Quick Controls style: %1").arg(Settings.style)
-                        wrapMode: Text.Wrap
-                        color: Theme.textColor
-                    }
-                    QQC2.Label {
-                        Layout.fillWidth: true
-                        text: Settings.isMobile ? qsTr("Mobile layout") : qsTr("Desktop layout")
-                        color: Theme.disabledTextColor
-                    }
+                section.property: "group"
+                section.delegate: ListSectionHeader {
+                    required property string section
+                    width: ListView.view.width
+                    text: section
+                }
 
-                    Repeater {
-                        model: drawer.pageActions
+                delegate: SubtitleDelegate {
+                    required property string url
+                    required property string title
+                    required property string iconName
+                    // The role is the subtitle the delegate shows.
+                    required subtitle
 
-                        delegate: QQC2.Button {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            action: modelData
-                        }
-                    }
+                    width: ListView.view.width
+                    text: title
+                    icon.name: iconName
+                    onClicked: window.showPage(url)
                 }
             }
         }

@@ -29,7 +29,8 @@ ColumnLayout {
     // Inheritance: the inner item sets nothing and follows the Complementary
     // colours of its ancestor, except for the one colour it overrides.
     Rectangle {
-        Layout.preferredWidth: 420
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
         Layout.preferredHeight: 110
         Theme.colorSet: Theme.Complementary
         Theme.inherit: false
@@ -45,12 +46,14 @@ ColumnLayout {
         Rectangle {
             x: Units.largeSpacing
             y: 40
-            width: 400 - Units.largeSpacing
+            width: parent.width - 2 * Units.largeSpacing
             height: 56
             color: Theme.alternateBackgroundColor
             radius: Units.cornerRadius
             Label {
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * Units.smallSpacing)
+                elide: Text.ElideRight
                 text: qsTr("Nested item: inherited text, custom highlight")
                 color: parent.Theme.textColor
                 Theme.highlightColor: "#e91e63"

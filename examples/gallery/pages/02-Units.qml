@@ -3,14 +3,21 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import org.halvex.torvane
 
-// The fixed units drawn at their real size, beside the colour sets laid out with them.
-RowLayout {
+// The fixed units drawn at their real size, beside the colour sets laid out
+// with them, or above them when the page is too narrow for both.
+GridLayout {
+    id: page
+
     readonly property string title: qsTr("Units and icon sizes")
 
-    spacing: Units.gridUnit * 2
+    columns: width >= units.implicitWidth + colorSets.implicitWidth + columnSpacing ? 2 : 1
+    columnSpacing: Units.gridUnit * 2
+    rowSpacing: Units.gridUnit * 2
 
     ColumnLayout {
+        id: units
         Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: true
         spacing: Units.largeSpacing
 
         Label {
@@ -68,15 +75,17 @@ RowLayout {
             delegate: RowLayout {
                 id: duration
                 required property var modelData
-                // Drawn as a bar, one pixel for every five milliseconds.
-                readonly property real pixelsPerMillisecond: 0.2
+                Layout.fillWidth: true
                 spacing: Units.largeSpacing
 
+                // Drawn as a bar on a scale of two seconds, at most one pixel
+                // for every five milliseconds.
                 Item {
-                    Layout.preferredWidth: 2000 * duration.pixelsPerMillisecond
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 400
                     Layout.preferredHeight: Units.smallSpacing * 2
                     Rectangle {
-                        width: duration.modelData[1] * duration.pixelsPerMillisecond
+                        width: parent.width * Math.min(1, duration.modelData[1] / 2000)
                         height: parent.height
                         radius: height / 2
                         color: Theme.highlightColor
@@ -95,7 +104,8 @@ RowLayout {
             font.bold: true
             color: Theme.textColor
         }
-        RowLayout {
+        Flow {
+            Layout.fillWidth: true
             spacing: Units.largeSpacing
             Repeater {
                 model: [
@@ -107,25 +117,29 @@ RowLayout {
                     ["enormous", Units.iconSizes.enormous],
                     ["sizeForLabels", Units.iconSizes.sizeForLabels]
                 ]
-                delegate: ColumnLayout {
+                delegate: Column {
+                    id: iconSize
                     required property var modelData
-                    Layout.alignment: Qt.AlignBottom
                     spacing: Units.smallSpacing
 
+                    // The boxes stand on one line, the largest one's foot.
+                    Item {
+                        width: 1
+                        height: Math.max(0, Units.iconSizes.enormous - iconSize.modelData[1])
+                    }
                     Rectangle {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: parent.modelData[1]
-                        implicitHeight: parent.modelData[1]
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: iconSize.modelData[1]
+                        height: iconSize.modelData[1]
                         color: Theme.alternateBackgroundColor
                         border.color: Theme.highlightColor
                         border.width: 1
                     }
                     Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("%1\n%2").arg(parent.modelData[0]).arg(parent.modelData[1])
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("%1\n%2 px").arg(iconSize.modelData[0]).arg(iconSize.modelData[1])
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.textColor
-                        font: Theme.smallFont
                     }
                 }
             }
@@ -135,12 +149,14 @@ RowLayout {
                 .arg(Units.iconSizes.roundedIconSize(20))
                 .arg(Units.iconSizes.roundedIconSize(40))
                 .arg(Units.iconSizes.roundedIconSize(100))
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             color: Theme.textColor
-            font: Theme.smallFont
         }
     }
 
     ColumnLayout {
+        id: colorSets
         Layout.alignment: Qt.AlignTop
         spacing: Units.largeSpacing
 
@@ -211,7 +227,4 @@ RowLayout {
         }
     }
 
-    Item {
-        Layout.fillWidth: true
-    }
 }

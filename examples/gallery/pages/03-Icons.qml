@@ -42,6 +42,8 @@ ColumnLayout {
     }
 
     Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: qsTr("By name from the icon theme, from files, and from an image provider")
         color: Theme.textColor
     }
@@ -63,6 +65,8 @@ ColumnLayout {
     }
 
     Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: qsTr("Standard sizes, rounded down from the item's size")
         color: Theme.textColor
     }
@@ -93,16 +97,20 @@ ColumnLayout {
     }
 
     Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: qsTr("Masks: recoloured with the theme, the selection or a colour of their own")
         color: Theme.textColor
     }
-    RowLayout {
+    // Flows: a narrow window wraps the samples onto more lines.
+    Flow {
+        Layout.fillWidth: true
         spacing: Units.largeSpacing * 2
 
         Sample { source: "gallery-mask-gear"; isMask: true; caption: qsTr("text colour") }
         Rectangle {
-            Layout.preferredWidth: selectedSample.implicitWidth + Units.largeSpacing * 2
-            Layout.preferredHeight: selectedSample.implicitHeight + Units.largeSpacing
+            width: selectedSample.implicitWidth + Units.largeSpacing * 2
+            height: selectedSample.implicitHeight + Units.largeSpacing
             color: Theme.highlightColor
             radius: Units.cornerRadius
             Sample {
@@ -121,10 +129,13 @@ ColumnLayout {
     }
 
     Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: qsTr("Cross-fading from one source to the next")
         color: Theme.textColor
     }
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Units.largeSpacing * 2
 
         Sample {

@@ -6,7 +6,7 @@ import org.halvex.torvane
 ColumnLayout {
     id: page
 
-    readonly property string title: qsTr("Mnemonics, scene position and popup stacking")
+    readonly property string title: qsTr("Helpers")
     property string lastAction: qsTr("none yet")
     property bool underlineMnemonics: true
 
@@ -107,9 +107,12 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Side by side while there is room, else one above the other.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: Units.gridUnit
+        columns: page.width >= Units.gridUnit * 36 ? 2 : 1
+        columnSpacing: Units.gridUnit
+        rowSpacing: Units.gridUnit
 
         // Scene position: the plain sum of an item's and its ancestors' positions.
         GroupBox {

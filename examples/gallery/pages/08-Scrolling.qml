@@ -3,9 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import org.halvex.torvane
 
-RowLayout {
-    readonly property string title: qsTr("Image colours and wheel scrolling")
-    spacing: Units.gridUnit
+// Side by side while there is room, else one above the other.
+GridLayout {
+    id: page
+
+    readonly property string title: qsTr("Colours and scrolling")
+
+    columns: width >= Units.gridUnit * 34 ? 3 : 1
+    columnSpacing: Units.gridUnit
+    rowSpacing: Units.gridUnit
 
     // A palette taken from the rendered look of an item.
     ColumnLayout {
@@ -88,6 +94,7 @@ RowLayout {
     Rectangle {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: 320
+        Layout.maximumWidth: page.width
         Layout.preferredHeight: 260
         color: Theme.alternateBackgroundColor
         radius: Units.cornerRadius

@@ -13,7 +13,8 @@ ColumnLayout {
 
     spacing: Units.gridUnit
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Units.gridUnit
 
         LinkButton {
@@ -34,7 +35,8 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Units.gridUnit
 
         UrlButton {
@@ -67,6 +69,8 @@ ColumnLayout {
     }
 
     Label {
+        Layout.fillWidth: true
+        elide: Text.ElideRight
         text: qsTr("Last event: %1").arg(page.lastEvent)
     }
 

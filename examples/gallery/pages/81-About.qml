@@ -20,7 +20,8 @@ ColumnLayout {
             otherText: "",
             copyrightStatement: qsTr("© The Torvane developers"),
             licenses: [{ name: "LGPL-2.1-or-later", text: qsTr("This library is free software; you can redistribute it and/or modify it under the terms of the GNU Lesser General Public License.") }],
-            components: [{ name: "Qt", version: "6.4" }],
+            // The libraries in use (Qt among them) come from the platform.
+            components: [],
             authors: [{ name: "The Torvane developers", task: qsTr("Development"), webAddress: "https://halvex.org/torvane" }],
             credits: [],
             translators: []

@@ -13,7 +13,8 @@ ColumnLayout {
 
     spacing: Units.largeSpacing
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Units.smallSpacing
 
         Button {
@@ -36,7 +37,8 @@ ColumnLayout {
             onClicked: view.pop()
         }
         Label {
-            Layout.leftMargin: Units.largeSpacing
+            verticalAlignment: Text.AlignVCenter
+            leftPadding: Units.largeSpacing
             text: qsTr("Page %1 of %2%3").arg(view.currentIndex).arg(view.count - 1).arg(view.dragging ? qsTr(", dragging") : "")
             color: Theme.textColor
         }

@@ -20,12 +20,12 @@ ColumnLayout {
             actions: [
                 Action {
                     text: qsTr("Share")
-                    icon.name: "document-share"
+                    icon.name: "document-send-symbolic"
                     onTriggered: page.lastAction = text
                 },
                 Action {
                     text: qsTr("Save")
-                    icon.name: "document-save"
+                    icon.name: "document-save-symbolic"
                     onTriggered: page.lastAction = text
                 }
             ]
@@ -58,12 +58,14 @@ ColumnLayout {
         }
 
         Card {
+            // A title icon like the card beside it, so both banners are as high.
+            banner.titleIcon: "gallery-bell"
             banner.title: qsTr("A sheet from a card")
             banner.titleLevel: 2
             actions: [
                 Action {
                     text: qsTr("Details")
-                    icon.name: "documentinfo"
+                    icon.name: "document-properties-symbolic"
                     onTriggered: {
                         // The gallery's window offers no applicationWindow():
                         // the sheet goes to the window's overlay by hand.

@@ -63,15 +63,17 @@ ColumnLayout {
             implicitHeight: Units.gridUnit * 4
             wrapMode: TextEdit.Wrap
         }
-        Repeater {
-            model: [qsTr("Morning"), qsTr("Afternoon")]
+        // One row of the form for the two choices, so they sit as close as
+        // any two radio buttons do.
+        ColumnLayout {
+            FormData.label: qsTr("Time:")
+            spacing: 0
             RadioButton {
-                required property int index
-                required property string modelData
-
-                FormData.label: index === 0 ? qsTr("Time:") : ""
-                text: modelData
-                checked: index === 0
+                text: qsTr("Morning")
+                checked: true
+            }
+            RadioButton {
+                text: qsTr("Afternoon")
             }
         }
     }

@@ -17,24 +17,25 @@ ColumnLayout {
         color: Theme.textColor
     }
 
-    RowLayout {
+    // A narrow window wraps the three onto more lines.
+    Flow {
         Layout.fillWidth: true
         spacing: Units.gridUnit * 2
 
         TitleSubtitle {
-            Layout.preferredWidth: Units.gridUnit * 12
+            width: Units.gridUnit * 12
             title: qsTr("TitleSubtitle")
             subtitle: qsTr("A smaller second line")
         }
         IconTitleSubtitle {
-            Layout.preferredWidth: Units.gridUnit * 12
+            width: Units.gridUnit * 12
             title: qsTr("IconTitleSubtitle")
             subtitle: qsTr("With a <a href=\"https://example.org\">link</a>")
             icon.name: "gallery-star"
             onLinkActivated: link => linkLabel.text = qsTr("Link clicked: %1").arg(link)
         }
         IconTitleSubtitle {
-            Layout.preferredWidth: Units.gridUnit * 12
+            width: Units.gridUnit * 12
             title: qsTr("Selected, no subtitle")
             icon.name: "gallery-heart"
             selected: true
@@ -48,13 +49,16 @@ ColumnLayout {
 
     Label {
         id: linkLabel
+        Layout.fillWidth: true
+        elide: Text.ElideRight
         text: qsTr("Click the link or a row.")
         color: Theme.textColor
     }
 
     GridLayout {
         Layout.fillWidth: true
-        columns: 2
+        // Two lists side by side while each gets 15 grid units.
+        columns: page.width >= Units.gridUnit * 31 ? 2 : 1
         columnSpacing: Units.gridUnit
         rowSpacing: Units.gridUnit
 

@@ -16,16 +16,16 @@ ColumnLayout {
     property list<QtObject> barActions: [
         Action {
             text: qsTr("Home")
-            icon.name: "go-home"
+            icon.name: "go-home-symbolic"
         },
         Action {
             text: qsTr("Favourite")
-            icon.name: "bookmark-new"
+            icon.name: "bookmark-new-symbolic"
             displayHint: DisplayHint.KeepVisible
         },
         Action {
             text: qsTr("Share")
-            icon.name: "document-share"
+            icon.name: "document-send-symbolic"
             tooltip: qsTr("Send the page to someone")
 
             Action { text: qsTr("Mail") }
@@ -33,37 +33,39 @@ ColumnLayout {
         },
         Action {
             text: qsTr("Mail")
-            icon.name: "mail-message"
+            icon.name: "mail-message-new-symbolic"
             displayHint: DisplayHint.IconOnly
         },
         Action { separator: true },
         Action {
             text: qsTr("Edit")
-            icon.name: "document-edit"
+            icon.name: "document-edit-symbolic"
             checkable: true
         },
         Action {
             text: qsTr("Search")
-            icon.name: "edit-find"
+            icon.name: "edit-find-symbolic"
             displayComponent: QQC2.TextField {
                 placeholderText: qsTr("Search…")
             }
         },
         Action {
             text: qsTr("Settings")
-            icon.name: "configure"
+            icon.name: "emblem-system-symbolic"
             displayHint: DisplayHint.AlwaysHide
         }
     ]
 
     RowLayout {
+        Layout.fillWidth: true
         spacing: Units.largeSpacing
         QQC2.Label {
             text: qsTr("Width")
         }
         QQC2.Slider {
             id: widthSlider
-            Layout.preferredWidth: 320
+            Layout.fillWidth: true
+            Layout.maximumWidth: 320
             from: 60
             to: 900
             value: 480
@@ -86,7 +88,8 @@ ColumnLayout {
     }
 
     Frame {
-        Layout.preferredWidth: widthSlider.value
+        // No wider than the page: a narrow window shows the bar folded.
+        Layout.preferredWidth: Math.min(widthSlider.value, page.width)
         ActionToolBar {
             width: parent.width
             actions: page.barActions
@@ -94,7 +97,7 @@ ColumnLayout {
     }
 
     QQC2.Label {
-        text: qsTr("The same actions at fixed widths: \"Favourite\" keeps its place, as an icon when room is short; \"Settings\" always sits in the menu; \"Share\" opens a menu of its own.")
+        text: qsTr("The same actions at widths: \"Favourite\" keeps its place, as an icon when room is short; \"Settings\" always sits in the menu; \"Share\" opens a menu of its own.")
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }
@@ -103,7 +106,7 @@ ColumnLayout {
         model: [900, 420, 220]
         delegate: Frame {
             required property int modelData
-            Layout.preferredWidth: modelData
+            Layout.preferredWidth: Math.min(modelData, page.width)
             ActionToolBar {
                 width: parent.width
                 actions: page.barActions
@@ -112,11 +115,13 @@ ColumnLayout {
     }
 
     QQC2.Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: qsTr("Icons under text, centred, raised buttons:")
     }
 
     Frame {
-        Layout.preferredWidth: 700
+        Layout.preferredWidth: Math.min(700, page.width)
         ActionToolBar {
             width: parent.width
             flat: false
