@@ -33,7 +33,7 @@ QQC2.SwipeDelegate {
     property color textColor: Theme.textColor
     property color activeTextColor: Theme.highlightedTextColor
     //! Some action is visible.
-    readonly property bool actionsVisible: internal.hasVisibleActions
+    readonly property alias actionsVisible: internal.hasVisibleActions
     //! Show the actions beside the content at all times rather than on hover or behind a handle.
     property bool alwaysVisibleActions: !Settings.isMobile
     property list<T.Action> actions
@@ -88,6 +88,9 @@ QQC2.SwipeDelegate {
 
     //! Slides the content to the swipe position `to`.
     function __slideTo(to) {
+        // Set here rather than bound: most rows never slide.
+        positionAnimation.target = listItem.swipe;
+        positionAnimation.duration = Units.longDuration;
         positionAnimation.to = to;
         positionAnimation.restart();
     }
@@ -95,9 +98,7 @@ QQC2.SwipeDelegate {
     NumberAnimation {
         id: positionAnimation
 
-        target: listItem.swipe
         property: "position"
-        duration: Units.longDuration
         easing.type: Easing.InOutQuad
     }
 
@@ -367,7 +368,6 @@ QQC2.SwipeDelegate {
             return want;
         }
 
-        parent: listItem
         z: listItem.contentItem ? listItem.contentItem.z + 1 : 0
         LayoutMirroring.enabled: false
         width: item ? item.implicitWidth : 0 // qmllint disable type
