@@ -486,19 +486,22 @@ QQC2.SwipeDelegate {
 
             // Where no icon theme has the handle's icons: three dots, so the
             // handle never turns invisible. Made only then.
-            Repeater {
-                model: handleIcon.status === Icon.Error ? 3 : 0
+            Loader {
+                anchors.centerIn: parent
+                active: handleIcon.status === Icon.Error
+                sourceComponent: Column {
+                    spacing: Math.max(1, Math.round(dragButton.width / 8))
 
-                Rectangle {
-                    required property int index
-                    readonly property int gap: Math.max(1, Math.round(dragButton.width / 8))
+                    Repeater {
+                        model: 3
 
-                    width: Math.max(2, Math.round(dragButton.width / 6))
-                    height: width
-                    radius: width / 2
-                    x: Math.round((dragButton.width - width) / 2)
-                    y: Math.round((dragButton.height - 3 * height - 2 * gap) / 2) + index * (height + gap)
-                    color: handleIcon.selected ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
+                        Rectangle {
+                            width: Math.max(2, Math.round(dragButton.width / 6))
+                            height: width
+                            radius: width / 2
+                            color: handleIcon.selected ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
+                        }
+                    }
                 }
             }
 
