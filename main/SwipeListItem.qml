@@ -33,7 +33,7 @@ QQC2.SwipeDelegate {
     property color textColor: Theme.textColor
     property color activeTextColor: Theme.highlightedTextColor
     //! Some action is visible.
-    readonly property bool actionsVisible: actionsLayout.hasVisibleActions
+    readonly property alias actionsVisible: internal.hasVisibleActions
     //! Show the actions beside the content at all times rather than on hover or behind a handle.
     property bool alwaysVisibleActions: !Settings.isMobile
     property list<T.Action> actions
@@ -72,13 +72,15 @@ QQC2.SwipeDelegate {
 
     // The delegate makes the revealed strip with no owner and leaves it behind
     // when it goes: dropping the side components here has it delete the strip.
-    // It takes them only while closed, so close first, with the action area and
-    // its row held where they are: the row's buttons may already be gone.
+    // It takes them only while closed, so close first, with the action area
+    // held where it is: the row's buttons may already be gone.
     Component.onDestruction: {
         positionAnimation.stop();
-        revealedArea.x = revealedArea.x;
-        revealedArea.width = revealedArea.width;
-        actionsLayout.parent = actionsLayout.parent;
+        const area = internal.revealedArea;
+        if (area) {
+            area.x = area.x;
+            area.width = area.width;
+        }
         listItem.swipe.position = 0;
         listItem.swipe.right = null;
         listItem.swipe.left = null;
@@ -86,6 +88,9 @@ QQC2.SwipeDelegate {
 
     //! Slides the content to the swipe position `to`.
     function __slideTo(to) {
+        // Set here rather than bound: most rows never slide.
+        positionAnimation.target = listItem.swipe;
+        positionAnimation.duration = Units.longDuration;
         positionAnimation.to = to;
         positionAnimation.restart();
     }
@@ -93,9 +98,7 @@ QQC2.SwipeDelegate {
     NumberAnimation {
         id: positionAnimation
 
-        target: listItem.swipe
         property: "position"
-        duration: Units.longDuration
         easing.type: Easing.InOutQuad
     }
 
@@ -119,9 +122,26 @@ QQC2.SwipeDelegate {
         // The list's container offers _swipeFilter (and the filter its currentItem) by convention, not by type.
         readonly property QtObject swipeFilterItem: viewHasPropertySwipeFilter() && view.parent.parent._swipeFilter // qmllint disable type
             ? view.parent.parent._swipeFilter : null
+        // Computed from the actions as they are now, so removing the last visible
+        // action (or all of them) clears it.
+        readonly property bool hasVisibleActions: {
+            for (let i = 0; i < listItem.actions.length; ++i) {
+                if (isActionVisible(listItem.actions[i])) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        // The free part of the revealed strip, while the strip exists.
+        property Item revealedArea: null
+
         readonly property bool edgeEnabled: swipeFilterItem !== null
             && (swipeFilterItem.currentItem === listItem // qmllint disable type
                 || (listItem.parent !== null && swipeFilterItem.currentItem === listItem.parent))
+
+        function isActionVisible(action) {
+            return action instanceof Action ? action.visible : true;
+        }
 
         // Only the list's container can hold the shared filter: no framework type offers one.
         function viewHasPropertySwipeFilter() {
@@ -181,8 +201,9 @@ QQC2.SwipeDelegate {
     }
 
     // What the content slides aside to reveal in tablet mode: a darker strip
-    // with shadows along the moved content. The actions lie above it in
-    // `revealedArea`.
+    // with shadows along the moved content, and above it the free part of the
+    // strip holding the actions. All of it is made on the first slide, so a
+    // closed row makes none of it.
     Component {
         id: actionsBackgroundDelegate
 
@@ -221,111 +242,109 @@ QQC2.SwipeDelegate {
                     bottom: parent.bottom
                 }
             }
-        }
-    }
 
-    // The part of the revealed strip the moved content leaves free: a click
-    // closes the item, and the action buttons sit here. It lies over the item
-    // from outside it, since the delegate keeps every press inside itself to
-    // itself while it is swiped (and snaps it fully open on release).
-    MouseArea {
-        id: revealedArea
+            // The part of the strip the moved content leaves free: a click
+            // closes the item, and the action buttons sit here. It lies over
+            // the item from outside it, since the delegate keeps every press
+            // inside itself to itself while it is swiped (and snaps it fully
+            // open on release).
+            MouseArea {
+                id: revealedArea
 
-        readonly property Item revealedItem: listItem.swipe.leftItem || listItem.swipe.rightItem
-        readonly property real backgroundX: listItem.background ? listItem.background.x : 0
-        readonly property real backgroundWidth: listItem.background ? listItem.background.width : listItem.width
-        readonly property real freeStart: listItem.mirrored ? 0 : Math.max(0, Math.min(listItem.width, backgroundX + backgroundWidth))
-        readonly property real freeEnd: listItem.mirrored ? Math.max(0, Math.min(listItem.width, backgroundX)) : listItem.width
+                readonly property Item revealedItem: actionsBackground
+                readonly property real freeStart: listItem.mirrored ? 0
+                    : Math.max(0, Math.min(listItem.width, actionsBackground.backgroundX + actionsBackground.backgroundWidth))
+                readonly property real freeEnd: listItem.mirrored
+                    ? Math.max(0, Math.min(listItem.width, actionsBackground.backgroundX)) : listItem.width
 
-        parent: listItem.parent ? listItem.parent : listItem
-        x: (parent === listItem ? 0 : listItem.x) + freeStart
-        y: parent === listItem ? 0 : listItem.y
-        z: listItem.z + 1
-        width: freeEnd - freeStart
-        height: listItem.height
-        visible: listItem.__handleMode && revealedItem !== null && listItem.swipe.position !== 0
-        onClicked: listItem.__slideTo(0)
-    }
-
-    RowLayout {
-        id: actionsLayout
-
-        // Computed from the actions as they are now, so removing the last visible
-        // action (or all of them) clears it.
-        readonly property bool hasVisibleActions: {
-            for (let i = 0; i < listItem.actions.length; ++i) {
-                if (isActionVisible(listItem.actions[i])) {
-                    return true;
-                }
-            }
-            return false;
-        }
-
-        function isActionVisible(action) {
-            return action instanceof Action ? action.visible : true;
-        }
-
-        parent: {
-            // Loader.item is a QtObject to qmllint; the loaded component is an Item.
-            if (listItem.__handleMode) { // qmllint disable type
-                return revealedArea.revealedItem ? revealedArea : listItem;
-            }
-            return overlayLoader;
-        }
-        visible: parent !== listItem
-        LayoutMirroring.enabled: listItem.mirrored
-        anchors {
-            right: parent ? parent.right : undefined
-            rightMargin: Units.smallSpacing
-            top: parent ? parent.top : undefined
-            bottom: parent ? parent.bottom : undefined
-        }
-
-        Repeater {
-            // Buttons only once the row can show: a closed tablet-mode row makes none.
-            model: actionsLayout.visible ? listItem.actions : []
-
-            QQC2.ToolButton {
-                id: actionButton
-
-                required property T.Action modelData
-                readonly property string toolTipText: modelData instanceof Action
-                    ? modelData.tooltip : (modelData ? modelData.text : "")
-
-                // An icon that resolves to nothing (no source, or a name no
-                // theme has) would leave an empty square: the text shows instead.
-                readonly property bool iconMissing: {
-                    const nameShows = icon.name !== "" && nameProbe.status !== Icon.Error;
-                    const sourceShows = String(icon.source) !== "" && sourceProbe.status !== Icon.Error;
-                    return !nameShows && !sourceShows;
-                }
-
-                action: modelData
-                display: iconMissing ? T.AbstractButton.TextOnly : T.AbstractButton.IconOnly
-                visible: actionsLayout.isActionVisible(modelData)
+                parent: listItem.parent ? listItem.parent : listItem
+                x: (parent === listItem ? 0 : listItem.x) + freeStart
+                y: parent === listItem ? 0 : listItem.y
+                z: listItem.z + 1
+                width: freeEnd - freeStart
+                height: listItem.height
+                visible: listItem.__handleMode && listItem.swipe.position !== 0
                 onClicked: listItem.__slideTo(0)
+                Component.onCompleted: internal.revealedArea = revealedArea
 
-                QQC2.ToolTip.delay: Units.toolTipDelay
-                QQC2.ToolTip.text: toolTipText
-                QQC2.ToolTip.visible: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
-
-                Accessible.name: text
-                Accessible.description: modelData instanceof Action ? modelData.tooltip : ""
-
-                // Resolve the name and the source as the button's icon would, unseen.
-                Icon {
-                    id: nameProbe
-                    width: actionButton.icon.width
-                    height: actionButton.icon.height
-                    visible: false
-                    source: actionButton.icon.name
+                Loader {
+                    // Sized by the row, which sets its own place at the trailing edge.
+                    anchors {
+                        right: parent.right
+                        top: parent.top
+                        bottom: parent.bottom
+                    }
+                    // Only a tablet-mode strip holds the row; elsewhere the overlay does.
+                    active: listItem.__handleMode
+                    sourceComponent: actionRowComponent
                 }
-                Icon {
-                    id: sourceProbe
-                    width: actionButton.icon.width
-                    height: actionButton.icon.height
-                    visible: false
-                    source: actionButton.icon.source
+            }
+        }
+    }
+
+    // The row of action buttons, made where it shows: in the overlay beside
+    // the content, or in the revealed strip in tablet mode.
+    Component {
+        id: actionRowComponent
+
+        RowLayout {
+            id: actionsLayout
+
+            readonly property bool hasVisibleActions: listItem.actionsVisible
+
+            LayoutMirroring.enabled: listItem.mirrored
+            anchors {
+                right: parent ? parent.right : undefined
+                rightMargin: Units.smallSpacing
+                top: parent ? parent.top : undefined
+                bottom: parent ? parent.bottom : undefined
+            }
+
+            Repeater {
+                model: listItem.actions
+
+                QQC2.ToolButton {
+                    id: actionButton
+
+                    required property T.Action modelData
+                    readonly property string toolTipText: modelData instanceof Action
+                        ? modelData.tooltip : (modelData ? modelData.text : "")
+
+                    // An icon that resolves to nothing (no source, or a name no
+                    // theme has) would leave an empty square: the text shows instead.
+                    readonly property bool iconMissing: {
+                        const nameShows = icon.name !== "" && nameProbe.status !== Icon.Error;
+                        const sourceShows = String(icon.source) !== "" && sourceProbe.status !== Icon.Error;
+                        return !nameShows && !sourceShows;
+                    }
+
+                    action: modelData
+                    display: iconMissing ? T.AbstractButton.TextOnly : T.AbstractButton.IconOnly
+                    visible: internal.isActionVisible(modelData)
+                    onClicked: listItem.__slideTo(0)
+
+                    QQC2.ToolTip.delay: Units.toolTipDelay
+                    QQC2.ToolTip.text: toolTipText
+                    QQC2.ToolTip.visible: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
+
+                    Accessible.name: text
+                    Accessible.description: modelData instanceof Action ? modelData.tooltip : ""
+
+                    // Resolve the name and the source as the button's icon would, unseen.
+                    Icon {
+                        id: nameProbe
+                        width: actionButton.icon.width
+                        height: actionButton.icon.height
+                        visible: false
+                        source: actionButton.icon.name
+                    }
+                    Icon {
+                        id: sourceProbe
+                        width: actionButton.icon.width
+                        height: actionButton.icon.height
+                        visible: false
+                        source: actionButton.icon.source
+                    }
                 }
             }
         }
@@ -349,10 +368,9 @@ QQC2.SwipeDelegate {
             return want;
         }
 
-        parent: listItem
         z: listItem.contentItem ? listItem.contentItem.z + 1 : 0
         LayoutMirroring.enabled: false
-        width: item ? item.implicitWidth : actionsLayout.implicitWidth // qmllint disable type
+        width: item ? item.implicitWidth : 0 // qmllint disable type
         anchors {
             right: validate(listItem.mirrored ? undefined : (listItem.contentItem ? listItem.contentItem.right : undefined),
                             listItem.contentItem ? listItem.contentItem.right : undefined)
@@ -363,8 +381,9 @@ QQC2.SwipeDelegate {
             bottom: parent.bottom
         }
 
-        active: listItem.__handleMode
-        asynchronous: true
+        // The handle in tablet mode, else the row of buttons beside the content.
+        sourceComponent: listItem.__handleMode ? handleComponent : actionRowComponent
+        asynchronous: listItem.__handleMode
         visible: listItem.actionsVisible && opacity > 0
         opacity: listItem.alwaysVisibleActions || Settings.tabletMode || listItem.hovered ? 1 : 0
 
@@ -374,8 +393,13 @@ QQC2.SwipeDelegate {
                 easing.type: Easing.InOutQuad
             }
         }
+    }
 
-        sourceComponent: MouseArea {
+    // The handle beside the content in tablet mode: dragging or tapping it slides the item.
+    Component {
+        id: handleComponent
+
+        MouseArea {
             id: dragButton
 
             //! The swipe position of a fully open item.
@@ -461,18 +485,22 @@ QQC2.SwipeDelegate {
             }
 
             // Where no icon theme has the handle's icons: three dots, so the
-            // handle never turns invisible.
-            Column {
+            // handle never turns invisible. Made only then.
+            Loader {
                 anchors.centerIn: parent
-                spacing: Math.max(1, Math.round(dragButton.width / 8))
-                visible: handleIcon.status === Icon.Error
-                Repeater {
-                    model: 3
-                    Rectangle {
-                        width: Math.max(2, Math.round(dragButton.width / 6))
-                        height: width
-                        radius: width / 2
-                        color: handleIcon.selected ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
+                active: handleIcon.status === Icon.Error
+                sourceComponent: Column {
+                    spacing: Math.max(1, Math.round(dragButton.width / 8))
+
+                    Repeater {
+                        model: 3
+
+                        Rectangle {
+                            width: Math.max(2, Math.round(dragButton.width / 6))
+                            height: width
+                            radius: width / 2
+                            color: handleIcon.selected ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
+                        }
                     }
                 }
             }

@@ -556,6 +556,38 @@ TestCase {
         compare(host._swipeFilter.parent, host);
     }
 
+    // Switching modes while the list shows: the buttons go from the revealed
+    // strip to beside the content and back, and trigger wherever they are.
+    function test_modeSwitchMovesActions() {
+        TestSetup.setMobile(false);
+        const host = makeHost();
+        const item = host.view.itemAtIndex(0);
+        const overlay = overlayOf(item);
+        tryCompare(overlay, "visible", true);
+        verify(handleOf(item) === null, "no handle beside the content");
+        let button = buttonOf(overlay);
+        verify(button && button.visible, "the button shows beside the content");
+        mouseClick(button);
+        compare(host.triggered, 1);
+
+        item.alwaysVisibleActions = false;
+        compare(item.padding, 8);
+        waitForHandle(item);
+        verify(buttonOf(overlay) === null, "no button left beside the content");
+        button = openByHandle(item);
+        mouseClick(button, 3, button.height / 2);
+        compare(host.triggered, 2);
+        tryCompare(item.swipe, "position", 0);
+
+        item.alwaysVisibleActions = true;
+        tryVerify(() => buttonOf(overlay) !== null && buttonOf(overlay).visible, 2000, "the button is back beside the content");
+        verify(handleOf(item) === null, "the handle is gone");
+        compare(item.swipe.right, null);
+        tryCompare(item, "rightPadding", 8 + Math.trunc(overlay.width + 4));
+        mouseClick(buttonOf(overlay));
+        compare(host.triggered, 3);
+    }
+
     // The container's edge strip drags the item under the pointer open.
     function test_peek() {
         const host = makeHost();
