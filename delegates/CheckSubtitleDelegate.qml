@@ -13,5 +13,6 @@ QQC2.CheckDelegate {
 
     contentItem: SubtitleDelegateContent {
         control: delegate
+        subtitle: delegate.subtitle
     }
 }

@@ -13,5 +13,6 @@ QQC2.RadioDelegate {
 
     contentItem: SubtitleDelegateContent {
         control: delegate
+        subtitle: delegate.subtitle
     }
 }

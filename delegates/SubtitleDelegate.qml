@@ -13,5 +13,6 @@ QQC2.ItemDelegate {
 
     contentItem: SubtitleDelegateContent {
         control: delegate
+        subtitle: delegate.subtitle
     }
 }

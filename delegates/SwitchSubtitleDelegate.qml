@@ -13,5 +13,6 @@ QQC2.SwitchDelegate {
 
     contentItem: SubtitleDelegateContent {
         control: delegate
+        subtitle: delegate.subtitle
     }
 }

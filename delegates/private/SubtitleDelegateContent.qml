@@ -12,13 +12,12 @@ import org.halvex.torvane.delegates
 IconTitleSubtitle {
     id: content
 
-    //! The delegate this is the content item of; it declares `subtitle`.
+    //! The delegate this is the content item of; its `subtitle` is bound by the delegate.
     required property T.ItemDelegate control
 
     // The delegate's own icon, so its size is the style's icon size.
     icon: icon.fromControlsIcon(content.control.icon)
     title: content.control.text
-    subtitle: content.control.subtitle // qmllint disable missing-property
     selected: content.control.highlighted || content.control.down
     font: content.control.font
 
@@ -28,7 +27,7 @@ IconTitleSubtitle {
         // item through the delegate, since an application may replace it with
         // an item that has no `truncated`.
         const tip = owner.QQC2.ToolTip;
-        tip.text = Qt.binding(() => owner.subtitle.length > 0 ? owner.text + "\n\n" + owner.subtitle : owner.text);
+        tip.text = Qt.binding(() => content.subtitle.length > 0 ? owner.text + "\n\n" + content.subtitle : owner.text);
         tip.visible = Qt.binding(() => (Settings.tabletMode ? owner.down : owner.hovered) && (owner.contentItem?.truncated ?? false) === true);
         tip.delay = Qt.binding(() => Units.toolTipDelay);
     }
