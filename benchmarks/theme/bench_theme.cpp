@@ -19,9 +19,12 @@
 // attachCost() times the creation of 2,000 items that each read Theme.textColor
 // beside 2,000 that each read palette.text: the cost of attaching a theme.
 //
-// Runs once under Fusion and once under Material, since the basic theme's
-// colours (and whether the style file handles every theme's colour changes)
-// come from the style; offscreen, as nothing is drawn.
+// Runs once under Fusion and once under Material, offscreen, as nothing is
+// drawn. Both trees import the main module, as applications do, so the basic
+// theme takes its definition from the style chain's Theme.qml (the Material
+// file, which ends every chain). That file handles the definition's sync(),
+// which the basic theme emits on each colour event for each theme, so the
+// theme side also runs that handler once for each of the 10,000 items.
 
 #include "benchmarksupport.h"
 #include "platformtheme.h"
@@ -49,7 +52,7 @@ using BenchmarkSupport::Samples;
 
 const QByteArray themeTree = QByteArrayLiteral(R"(
 import QtQuick
-import org.halvex.torvane.platform
+import org.halvex.torvane
 Item {
     Theme.inherit: false
     function setText(color) { Theme.textColor = color }
@@ -64,6 +67,7 @@ Item {
 
 const QByteArray paletteTree = QByteArrayLiteral(R"(
 import QtQuick
+import org.halvex.torvane
 Item {
     function setText(color) { palette.windowText = color }
     Repeater {
