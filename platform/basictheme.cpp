@@ -51,7 +51,7 @@ QQmlEngine *BasicTheme::attacheeEngine() const
 
 void BasicTheme::applyDefinition()
 {
-    const BasicThemeDefinition *def = BasicThemeInstance::self()->loadDefinition(attacheeEngine());
+    const BasicThemeDefinition *def = definition();
 
     QColor text, background, alternate, hover, focus;
     switch (colorSet()) {
@@ -141,34 +141,50 @@ void BasicTheme::applyDefinition()
     }
 }
 
-void BasicTheme::syncDefinition()
+BasicThemeDefinition *BasicTheme::definition() const
 {
-    BasicThemeInstance::self()->loadDefinition(attacheeEngine())->syncToQml(this);
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    if (BasicThemeDefinition *loaded = instance->loadedDefinition()) {
+        return loaded;
+    }
+    return instance->loadDefinition(attacheeEngine());
 }
 
 bool BasicTheme::event(QEvent *event)
 {
+    // Every colour change reaches every theme sharing the data, so the common
+    // case (no handler of the definition's sync, nothing to refresh) takes no
+    // guard and looks nothing up.
     const QEvent::Type type = event->type();
-    const QPointer<BasicTheme> guard(this);
     if (type == PlatformThemeEvents::DataChangedEvent::type || type == PlatformThemeEvents::ColorSetChangedEvent::type
         || type == PlatformThemeEvents::ColorGroupChangedEvent::type) {
+        const QPointer<BasicTheme> guard(this);
         applyDefinition();
-    } else if (type == PlatformThemeEvents::ColorChangedEvent::type) {
-        auto colorEvent = static_cast<PlatformThemeEvents::ColorChangedEvent *>(event);
-        // A reset custom colour leaves a transparent placeholder in our own data:
-        // write the definition's colour back at once rather than at some later refresh.
-        if (colorEvent->sender == this && colorEvent->newValue == QColor(Qt::transparent)) {
-            applyDefinition();
+        if (!guard) {
+            // Destroyed by a handler of the refresh: nothing left to handle the event.
+            return true;
         }
-        if (guard) {
-            syncDefinition();
+    } else if (type == PlatformThemeEvents::ColorChangedEvent::type || type == PlatformThemeEvents::FontChangedEvent::type) {
+        if (type == PlatformThemeEvents::ColorChangedEvent::type) {
+            auto colorEvent = static_cast<PlatformThemeEvents::ColorChangedEvent *>(event);
+            // A reset custom colour leaves a transparent placeholder in our own data:
+            // write the definition's colour back at once rather than at some later refresh.
+            if (colorEvent->sender == this && colorEvent->newValue == QColor(Qt::transparent)) {
+                const QPointer<BasicTheme> guard(this);
+                applyDefinition();
+                if (!guard) {
+                    return true;
+                }
+            }
         }
-    } else if (type == PlatformThemeEvents::FontChangedEvent::type) {
-        syncDefinition();
-    }
-    if (!guard) {
-        // Destroyed by a handler of the refresh: nothing left to handle the event.
-        return true;
+        BasicThemeDefinition *def = definition();
+        if (def->hasSyncHandler()) {
+            const QPointer<BasicTheme> guard(this);
+            def->syncToQml(this);
+            if (!guard) {
+                return true;
+            }
+        }
     }
     return PlatformTheme::event(event);
 }

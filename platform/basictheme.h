@@ -8,6 +8,7 @@ class QQmlEngine;
 
 namespace Torvane::Platform
 {
+class BasicThemeDefinition;
 class BasicThemePrivate;
 
 /*!
@@ -28,7 +29,7 @@ protected:
 private:
     friend class BasicThemeInstance;
     void applyDefinition();
-    void syncDefinition();
+    BasicThemeDefinition *definition() const;
     QQmlEngine *attacheeEngine() const;
 
     // Room for state added later without changing the size of the class, which

@@ -350,12 +350,17 @@ void BasicThemeDefinition::setSmallFont(const QFont &font)
     assign(this, m_smallFont, font);
 }
 
+bool BasicThemeDefinition::hasSyncHandler() const
+{
+    static const QMetaMethod syncSignal = QMetaMethod::fromSignal(&BasicThemeDefinition::sync);
+    return isSignalConnected(syncSignal);
+}
+
 void BasicThemeDefinition::syncToQml(PlatformTheme *object)
 {
     // Called for every colour change of every basic theme: without a handler
-    // (only some style files have one) the lookups below are spared.
-    static const QMetaMethod syncSignal = QMetaMethod::fromSignal(&BasicThemeDefinition::sync);
-    if (!isSignalConnected(syncSignal)) {
+    // the lookups below are spared.
+    if (!hasSyncHandler()) {
         return;
     }
     auto item = qobject_cast<QQuickItem *>(object->parent());

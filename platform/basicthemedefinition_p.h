@@ -133,6 +133,8 @@ public:
 
     // Emits sync() for the item whose own attached theme is object.
     virtual void syncToQml(PlatformTheme *object);
+    // Whether anything handles sync(): only some style files do.
+    bool hasSyncHandler() const;
 
     QColor m_textColor;
     QColor m_disabledTextColor;

@@ -29,6 +29,11 @@ public:
     static BasicThemeInstance *self();
 
     BasicThemeDefinition *loadDefinition(QQmlEngine *engine);
+    // The definition once loaded, else null: spares looking up an engine.
+    BasicThemeDefinition *loadedDefinition() const
+    {
+        return m_definition.data();
+    }
 
     void addTheme(BasicTheme *theme);
     void removeTheme(BasicTheme *theme);

@@ -100,22 +100,82 @@ public:
             return;
         }
         colorSignalPending = true;
-        QMetaObject::invokeMethod(
-            q,
-            [this]() {
-                // Cleared first: a change made by a handler below gets a signal of its
-                // own in the next pass, and a handler may destroy this theme.
-                colorSignalPending = false;
-                const QPointer<PlatformTheme> guard(q);
-                if (data) {
-                    const QPalette palette = data->palette();
-                    Q_EMIT q->paletteChanged(palette);
-                }
-                if (guard) {
-                    Q_EMIT q->colorsChanged();
-                }
-            },
-            Qt::QueuedConnection);
+        queueInSharedPass(this);
+    }
+
+    // The deferred colour signals of all themes run from one queued call per
+    // event-loop pass rather than one per theme: a change of a colour shared by
+    // many themes would otherwise allocate and post one call (and wake the
+    // event loop) per theme. Each theme keeps its slot in the list, so a theme
+    // destroyed while pending clears it without a search.
+    static QList<PlatformThemePrivate *> &pendingColorSignals()
+    {
+        // Never destroyed: a theme that outlives static destruction may still cancel.
+        static auto *const pending = new QList<PlatformThemePrivate *>;
+        return *pending;
+    }
+
+    static void queueInSharedPass(PlatformThemePrivate *theme)
+    {
+        QList<PlatformThemePrivate *> &pending = pendingColorSignals();
+        theme->pendingSlot = pending.size();
+        pending.append(theme);
+        if (!passQueued) {
+            passQueued = true;
+            // A plain object of the library's own: the queued call must not go
+            // with whichever theme happened to queue first.
+            static QObject *const receiver = new QObject;
+            QMetaObject::invokeMethod(receiver, &PlatformThemePrivate::runSharedPass, Qt::QueuedConnection);
+        }
+    }
+
+    static void runSharedPass()
+    {
+        QList<PlatformThemePrivate *> &pending = pendingColorSignals();
+        passQueued = false;
+        // Themes that queue while this pass runs get their signal in the next
+        // one; a handler that spins the event loop runs that next pass nested,
+        // so the list is only compacted once the outermost pass is over.
+        const qsizetype end = pending.size();
+        ++passDepth;
+        for (qsizetype i = 0; i < end; ++i) {
+            if (PlatformThemePrivate *theme = pending.at(i)) {
+                pending[i] = nullptr;
+                theme->emitColorSignal();
+            }
+        }
+        if (--passDepth > 0) {
+            return;
+        }
+        pending.removeAll(nullptr);
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            pending.at(i)->pendingSlot = i;
+        }
+    }
+
+    void emitColorSignal()
+    {
+        // Cleared first: a change made by a handler below gets a signal of its
+        // own in the next pass, and a handler may destroy this theme.
+        colorSignalPending = false;
+        PlatformTheme *const theme = q;
+        if (data && theme->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::paletteChanged))) {
+            const QPalette palette = data->palette();
+            const QPointer<PlatformTheme> guard(theme);
+            Q_EMIT theme->paletteChanged(palette);
+            if (!guard) {
+                return;
+            }
+        }
+        Q_EMIT theme->colorsChanged();
+    }
+
+    void cancelColorSignal()
+    {
+        if (colorSignalPending) {
+            pendingColorSignals()[pendingSlot] = nullptr;
+            colorSignalPending = false;
+        }
     }
 
     void queueChildPropagation()
@@ -240,6 +300,10 @@ public:
     PlatformTheme::ColorGroup ownColorGroup = PlatformTheme::Active;
     bool colorSignalPending = false;
     bool propagationPending = false;
+    // This theme's place among the pending colour signals while one is pending.
+    qsizetype pendingSlot = 0;
+    static inline bool passQueued = false;
+    static inline int passDepth = 0;
     // Set while qmlAttachedProperties() builds this theme.
     bool creating = true;
 };
@@ -257,6 +321,7 @@ PlatformTheme::PlatformTheme(QObject *parent)
 
 PlatformTheme::~PlatformTheme()
 {
+    d->cancelColorSignal();
     if (d->data) {
         d->data->removeWatcher(this);
     }

@@ -29,26 +29,35 @@ void PlatformThemeData::addWatcher(PlatformTheme *theme)
 void PlatformThemeData::removeWatcher(PlatformTheme *theme)
 {
     // A theme watches a data once (it moves between data through one event).
-    watchers.removeOne(theme);
+    const qsizetype index = watchers.indexOf(theme);
+    if (index < 0) {
+        return;
+    }
+    if (m_notifying > 0) {
+        // A round is walking the list by index: leave a hole, closed when it ends.
+        watchers[index] = nullptr;
+        m_holes = true;
+        return;
+    }
+    watchers.remove(index);
 }
 
 void PlatformThemeData::notifyWatchers(QEvent *event)
 {
     const std::shared_ptr<PlatformThemeData> keepAlive = weak_from_this().lock();
-    if (watchers.size() == 1) {
-        // Nothing follows the one delivery for a handler to destroy.
-        QCoreApplication::sendEvent(watchers.constFirst(), event);
-        return;
-    }
-    QList<QPointer<PlatformTheme>> targets;
-    targets.reserve(watchers.size());
-    for (PlatformTheme *theme : std::as_const(watchers)) {
-        targets.append(theme);
-    }
-    for (const QPointer<PlatformTheme> &theme : std::as_const(targets)) {
-        if (theme) {
+    // By index over the list itself rather than over a guarded copy: a theme
+    // destroyed or moved to other data meanwhile leaves a hole, and one that
+    // joins meanwhile has just had its data event and is not sent this one.
+    const qsizetype count = watchers.size();
+    ++m_notifying;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (PlatformTheme *theme = watchers.at(i)) {
             QCoreApplication::sendEvent(theme, event);
         }
+    }
+    if (--m_notifying == 0 && m_holes) {
+        m_holes = false;
+        watchers.removeAll(nullptr);
     }
 }
 

@@ -38,9 +38,9 @@ public:
     void addWatcher(PlatformTheme *theme);
     void removeWatcher(PlatformTheme *theme);
 
-    // Sends event to every watcher, from a copy of the list that skips themes
-    // destroyed meanwhile: a handler may delete a themed object, even the last
-    // theme holding this data, which stays alive until the round is over.
+    // Sends event to every watcher, skipping themes destroyed meanwhile: a
+    // handler may delete a themed object, even the last theme holding this
+    // data, which stays alive until the round is over.
     void notifyWatchers(QEvent *event);
 
     void setColor(PlatformTheme *sender, int role, const QColor &color);
@@ -56,6 +56,9 @@ private:
 
     QPalette m_palette;
     bool m_paletteDirty = false;
+    // Rounds of notifyWatchers() under way, and whether one left holes in watchers.
+    int m_notifying = 0;
+    bool m_holes = false;
 };
 
 } // namespace Torvane::Platform

@@ -1,14 +1,32 @@
-// One colour changed at the root of 10,000 inheriting themed items: the
-// synchronous part (the shared data updated, one event per watcher) and the
-// coalesced pass that delivers colorsChanged to every theme, beside Qt's own
-// Item.palette inheritance over the same tree, in the same run.
+// A theme change delivered to 10,000 items, beside Qt's own Item.palette
+// inheritance delivering the same change to the same number of items.
 //
-// Both trees are 100 groups of 1 + 99 items under a root, each item with one
-// binding on the colour, and the colour is written through QML at the root.
+// Both sides are a root with 100 groups of 1 + 99 items, every item with one
+// binding on the inherited colour. The change is one colour written through
+// QML at the root (Theme.textColor on a theme that owns its data, which all
+// 10,000 themes below share; palette.windowText, which Qt propagates to every
+// item below). Each change is timed from the write until every item has been
+// told (colorsChanged from each theme; paletteChanged from each item) and one
+// more pass of the event loop has run on both sides, so whatever either side
+// defers is counted. The two sides alternate within each run, after warm-up
+// changes on both; each side's min and median and the ratio of the medians
+// are printed at the end, along with the synchronous part alone.
+//
+// The theme side follows the theme's rules: the change is one event sent to
+// every theme that shares the data, and one deferred, coalesced signal pair
+// (paletteChanged, colorsChanged) from every theme in the next pass.
 //
 // attachCost() times the creation of 2,000 items that each read Theme.textColor
 // beside 2,000 that each read palette.text: the cost of attaching a theme.
+//
+// Runs once under Fusion and once under Material, offscreen, as nothing is
+// drawn. Both trees import the main module, as applications do, so the basic
+// theme takes its definition from the style chain's Theme.qml (the Material
+// file, which ends every chain). That file handles the definition's sync(),
+// which the basic theme emits on each colour event for each theme, so the
+// theme side also runs that handler once for each of the 10,000 items.
 
+#include "benchmarksupport.h"
 #include "platformtheme.h"
 
 #include <QElapsedTimer>
@@ -28,10 +46,13 @@ constexpr int groups = 100;
 constexpr int itemsPerGroup = 99;
 constexpr int inheritingItems = groups * (1 + itemsPerGroup);
 constexpr int runs = 31;
+constexpr int warmUpRuns = 3;
+
+using BenchmarkSupport::Samples;
 
 const QByteArray themeTree = QByteArrayLiteral(R"(
 import QtQuick
-import org.halvex.torvane.platform
+import org.halvex.torvane
 Item {
     Theme.inherit: false
     function setText(color) { Theme.textColor = color }
@@ -46,6 +67,7 @@ Item {
 
 const QByteArray paletteTree = QByteArrayLiteral(R"(
 import QtQuick
+import org.halvex.torvane
 Item {
     function setText(color) { palette.windowText = color }
     Repeater {
@@ -68,11 +90,6 @@ void collect(QQuickItem *item, QList<QQuickItem *> &items)
     }
 }
 
-qreal median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2) / 1e6;
-}
 }
 
 class BenchTheme : public QObject
@@ -81,9 +98,7 @@ class BenchTheme : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void themeSynchronousPart();
-    void themeUntilAllDelivered();
-    void qtPaletteInheritance();
+    void change();
     void attachCost();
     void cleanupTestCase();
 
@@ -103,10 +118,13 @@ private:
     int m_palettesDelivered = 0;
     int m_colorIndex = 0;
 
-    QList<qint64> m_themeSync;
-    QList<qint64> m_themeTotal;
-    QList<qint64> m_paletteSync;
-    QList<qint64> m_paletteTotal;
+    // One change on one side: the synchronous part and the whole, in ms.
+    bool changeOnce(QQuickItem *root, int &count, const QList<QQuickItem *> &items, Samples *sync, Samples *total);
+
+    Samples m_themeSync;
+    Samples m_themeTotal;
+    Samples m_paletteSync;
+    Samples m_paletteTotal;
 };
 
 std::unique_ptr<QQuickItem> BenchTheme::create(const QByteArray &source)
@@ -166,8 +184,11 @@ void BenchTheme::initTestCase()
             ++m_palettesDelivered;
         });
     }
-    // Let every theme find the root's data, then check that a change reaches all.
-    QTest::qWait(50);
+    // Let the queued propagation passes run (one level of themes each), then
+    // check that a change reaches all.
+    for (int level = 0; level < 3; ++level) {
+        QCoreApplication::processEvents();
+    }
     for (auto [root, items, count] : {std::tuple{m_themeRoot.get(), &m_themeItems, &m_colorsDelivered},
                                       std::tuple{m_paletteRoot.get(), &m_paletteItems, &m_palettesDelivered}}) {
         QCoreApplication::processEvents();
@@ -182,55 +203,39 @@ void BenchTheme::initTestCase()
     }
 }
 
-// Each function times the same change runs times and reports the median, so the
-// synchronous part can be told apart from the pass that follows it.
-void BenchTheme::themeSynchronousPart()
+// Counted into sync and total unless sync is null (a warm-up change).
+bool BenchTheme::changeOnce(QQuickItem *root, int &count, const QList<QQuickItem *> &items, Samples *sync, Samples *total)
 {
+    count = 0;
+    const QColor color = nextColor();
     QElapsedTimer timer;
-    for (int run = 0; run < runs; ++run) {
-        m_colorsDelivered = 0;
-        const QColor color = nextColor();
-        timer.start();
-        setText(m_themeRoot.get(), color);
-        m_themeSync.append(timer.nsecsElapsed());
-        // Nothing is announced before the pass.
-        QCOMPARE(m_colorsDelivered, 0);
-        QVERIFY(drain(m_colorsDelivered, inheritingItems));
+    timer.start();
+    setText(root, color);
+    const qint64 synchronous = timer.nsecsElapsed();
+    if (!drain(count, inheritingItems)) {
+        return false;
     }
-    QTest::setBenchmarkResult(median(m_themeSync), QTest::WalltimeMilliseconds);
+    // Whatever either side may have deferred, too.
+    QCoreApplication::processEvents();
+    const qint64 whole = timer.nsecsElapsed();
+    if (sync) {
+        sync->add(synchronous / 1e6);
+        total->add(whole / 1e6);
+    }
+    return count == inheritingItems && items.constLast()->property("text").value<QColor>() == color
+        && items.constFirst()->property("text").value<QColor>() == color;
 }
 
-void BenchTheme::themeUntilAllDelivered()
+// The same change on both sides, alternately, so that the machine's load
+// falls on both alike.
+void BenchTheme::change()
 {
-    QElapsedTimer timer;
-    for (int run = 0; run < runs; ++run) {
-        m_colorsDelivered = 0;
-        const QColor color = nextColor();
-        timer.start();
-        setText(m_themeRoot.get(), color);
-        QVERIFY(drain(m_colorsDelivered, inheritingItems));
-        m_themeTotal.append(timer.nsecsElapsed());
-        QCOMPARE(m_themeItems.constLast()->property("text").value<QColor>(), color);
+    for (int run = 0; run < warmUpRuns + runs; ++run) {
+        const bool counted = run >= warmUpRuns;
+        QVERIFY(changeOnce(m_themeRoot.get(), m_colorsDelivered, m_themeItems, counted ? &m_themeSync : nullptr, &m_themeTotal));
+        QVERIFY(changeOnce(m_paletteRoot.get(), m_palettesDelivered, m_paletteItems, counted ? &m_paletteSync : nullptr, &m_paletteTotal));
     }
-    QTest::setBenchmarkResult(median(m_themeTotal), QTest::WalltimeMilliseconds);
-}
-
-void BenchTheme::qtPaletteInheritance()
-{
-    QElapsedTimer timer;
-    for (int run = 0; run < runs; ++run) {
-        m_palettesDelivered = 0;
-        const QColor color = nextColor();
-        timer.start();
-        setText(m_paletteRoot.get(), color);
-        m_paletteSync.append(timer.nsecsElapsed());
-        QVERIFY(drain(m_palettesDelivered, inheritingItems));
-        // Whatever Qt may have deferred, too.
-        QCoreApplication::processEvents();
-        m_paletteTotal.append(timer.nsecsElapsed());
-        QCOMPARE(m_paletteItems.constLast()->property("text").value<QColor>(), color);
-    }
-    QTest::setBenchmarkResult(median(m_paletteTotal), QTest::WalltimeMilliseconds);
+    QTest::setBenchmarkResult(BenchmarkSupport::ratio(m_themeTotal, m_paletteTotal), QTest::Events);
 }
 
 // Created, settled (every queued call run) and destroyed, alternately, in one
@@ -249,15 +254,15 @@ void BenchTheme::attachCost()
     QVERIFY2(paletteComponent.isReady(), qPrintable(paletteComponent.errorString()));
 
     constexpr int Runs = 15;
-    QList<qint64> themeTimes;
-    QList<qint64> paletteTimes;
+    Samples themeTimes;
+    Samples paletteTimes;
     QElapsedTimer timer;
     for (int run = 0; run < Runs; ++run) {
         for (QQmlComponent *component : {&themeComponent, &paletteComponent}) {
             timer.start();
             std::unique_ptr<QObject> root(component->create());
             QCoreApplication::processEvents();
-            (component == &themeComponent ? themeTimes : paletteTimes).append(timer.nsecsElapsed());
+            (component == &themeComponent ? themeTimes : paletteTimes).add(timer.nsecsElapsed() / 1e6);
             QVERIFY(root);
             const QList<QQuickItem *> children = qobject_cast<QQuickItem *>(root.get())->childItems();
             QCOMPARE(children.size(), Items + 1);
@@ -266,8 +271,8 @@ void BenchTheme::attachCost()
             QCoreApplication::processEvents();
         }
     }
-    const qreal themeMs = median(themeTimes);
-    const qreal paletteMs = median(paletteTimes);
+    const qreal themeMs = themeTimes.median();
+    const qreal paletteMs = paletteTimes.median();
     qInfo("%d items created and settled, median of %d: Theme.textColor %.2f ms, palette.text %.2f ms, ratio %.2f", Items, Runs, themeMs, paletteMs,
           themeMs / paletteMs);
     QTest::setBenchmarkResult(themeMs / paletteMs, QTest::Events);
@@ -275,19 +280,29 @@ void BenchTheme::attachCost()
 
 void BenchTheme::cleanupTestCase()
 {
-    if (m_themeTotal.isEmpty() || m_paletteTotal.isEmpty()) {
+    using BenchmarkSupport::minMedian;
+    using BenchmarkSupport::ratio;
+    if (m_themeTotal.values.isEmpty() || m_paletteTotal.values.isEmpty()) {
         return;
     }
-    const qreal themeSync = median(m_themeSync);
-    const qreal themeTotal = median(m_themeTotal);
-    const qreal paletteSync = median(m_paletteSync);
-    const qreal paletteTotal = median(m_paletteTotal);
-    qInfo("%d inheriting items, median of %d changes:", inheritingItems, runs);
-    qInfo("  Theme:        synchronous %.2f ms, until all colorsChanged delivered %.2f ms", themeSync, themeTotal);
-    qInfo("  Item.palette: synchronous %.2f ms, until all paletteChanged delivered %.2f ms", paletteSync, paletteTotal);
-    qInfo("  ratio Theme / Item.palette: synchronous %.2f, whole change %.2f", themeSync / paletteSync, themeTotal / paletteTotal);
+    qInfo("%d inheriting items, %d changes on each side:", inheritingItems, runs);
+    qInfo("  Theme:        synchronous %s; until all delivered %s", qPrintable(minMedian(m_themeSync)), qPrintable(minMedian(m_themeTotal)));
+    qInfo("  Item.palette: synchronous %s; until all delivered %s", qPrintable(minMedian(m_paletteSync)), qPrintable(minMedian(m_paletteTotal)));
+    qInfo("  ratio of medians Theme / Item.palette: synchronous %.2f, until all delivered %.2f", ratio(m_themeSync, m_paletteSync),
+          ratio(m_themeTotal, m_paletteTotal));
 }
 
-QTEST_MAIN(BenchTheme)
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
+        return status;
+    }
+    BenchTheme bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 
 #include "bench_theme.moc"

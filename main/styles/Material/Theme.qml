@@ -81,14 +81,14 @@ Torvane.BasicThemeDefinition {
 
     // Carries an item's own theme colours over to its Material controls.
     onSync: object => {
-        if (object.Torvane.Theme.colorSet === Torvane.Theme.Complementary) {
-            object.Material.theme = Material.Dark;
-        } else {
-            object.Material.theme = Material.Light;
-        }
-        object.Material.foreground = object.Torvane.Theme.textColor;
-        object.Material.background = object.Torvane.Theme.backgroundColor;
-        object.Material.primary = object.Torvane.Theme.highlightColor;
-        object.Material.accent = object.Torvane.Theme.highlightColor;
+        // Each attached object looked up once: this runs for every themed item
+        // on every colour change.
+        const theme = object.Torvane.Theme;
+        const material = object.Material;
+        material.theme = theme.colorSet === Torvane.Theme.Complementary ? Material.Dark : Material.Light;
+        material.foreground = theme.textColor;
+        material.background = theme.backgroundColor;
+        material.primary = theme.highlightColor;
+        material.accent = theme.highlightColor;
     }
 }

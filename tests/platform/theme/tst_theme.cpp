@@ -65,6 +65,8 @@ private Q_SLOTS:
     void colorSetWaitsForOwnData();
     void propagatesThroughUnthemedItems();
     void reparentingIntoThemedSubtree();
+    void handlerDeletesThemeWithPendingSignal_data();
+    void handlerDeletesThemeWithPendingSignal();
     void handlerDeletesItemDuringNotification_data();
     void handlerDeletesItemDuringNotification();
 
@@ -350,6 +352,58 @@ void TestTheme::changeFromColorsChangedHandlerIsSignalled()
     // The change made while the first signal was delivered gets a signal of its own.
     QCOMPARE(theme->highlightColor(), QColor(Qt::magenta));
     QCOMPARE(colors.count(), 2);
+}
+
+void TestTheme::handlerDeletesThemeWithPendingSignal_data()
+{
+    QTest::addColumn<QString>("victim");
+    QTest::newRow("later sibling") << QStringLiteral("third");
+    QTest::newRow("earlier sibling") << QStringLiteral("first");
+}
+
+// The deferred signals of many themes run in one pass: a handler that destroys a
+// theme whose signal is still due in that pass drops it, and the rest still come.
+void TestTheme::handlerDeletesThemeWithPendingSignal()
+{
+    QFETCH(QString, victim);
+    auto root = create(R"(Item {
+        Theme.inherit: false
+        Item { objectName: "first" }
+        Item { objectName: "second" }
+        Item { objectName: "third" }
+        Item { objectName: "fourth" }
+    })");
+    QVERIFY(root);
+    PlatformTheme *rootTheme = themeOf(root.get());
+    QList<QPointer<PlatformTheme>> themes;
+    QList<std::shared_ptr<QSignalSpy>> spies;
+    for (const char *name : {"first", "second", "third", "fourth"}) {
+        themes.append(themeOf(child(root.get(), name)));
+        spies.append(std::make_shared<QSignalSpy>(themes.constLast().data(), &PlatformTheme::colorsChanged));
+    }
+    settle();
+    for (const auto &spy : std::as_const(spies)) {
+        spy->clear();
+    }
+
+    QPointer<QQuickItem> target = child(root.get(), victim.toLatin1().constData());
+    connect(themes.at(1), &PlatformTheme::colorsChanged, this, [&target]() {
+        delete target.data();
+    });
+    rootTheme->setCustomTextColor(Qt::red);
+    QTRY_VERIFY(!target);
+    settle();
+    for (qsizetype i = 0; i < themes.size(); ++i) {
+        if (themes.at(i)) {
+            QCOMPARE(spies.at(i)->count(), 1);
+            QCOMPARE(themes.at(i)->textColor(), QColor(Qt::red));
+        }
+    }
+    QCOMPARE(std::count_if(themes.cbegin(), themes.cend(), [](const auto &theme) { return !theme.isNull(); }), 3);
+
+    // Later changes still reach the themes that are left.
+    rootTheme->setCustomTextColor(Qt::blue);
+    QTRY_COMPARE(spies.at(3)->count(), 2);
 }
 
 void TestTheme::colorSetWaitsForOwnData()
