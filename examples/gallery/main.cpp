@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -337,8 +338,14 @@ int main(int argc, char *argv[])
         QQuickStyle::setStyle(QStringLiteral("Material"));
     }
 
-    // The gallery's own icon theme, for the icons it shows by name.
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral(":/gallery/icons"));
+    // The gallery's own icon theme, for the icons it shows by name. It inherits
+    // the desktop's themes, which a platform without a desktop session (such as
+    // offscreen) does not look for: the data directories' icon folders are
+    // searched too.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths()
+                               << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory)
+                               << QStringLiteral(":/gallery/icons"));
     QIcon::setThemeName(QStringLiteral("torvane-gallery"));
 
     // The framework's modules are found like any QML module: in the Qt QML

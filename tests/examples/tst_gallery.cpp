@@ -24,17 +24,22 @@ struct Run {
     QString errors;
 };
 
-Run runGallery(const QStringList &arguments, QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+// Qt 6.4 tears a window's scene graph down before its items, so the textures
+// of Controls buttons' recoloured theme icons are never freed at exit
+// (tests/support/lsan.supp). Its suppression is reached only through full leak
+// stacks, which slow the sanitised gallery past any timeout. The gallery's
+// runs are checked for warnings, exit codes, overflow and pixels; the
+// framework's own code is checked for leaks by the other tests.
+QProcessEnvironment withoutLeakDetection(QProcessEnvironment environment)
 {
-    // Qt 6.4 tears a window's scene graph down before its items, so the
-    // textures of Controls buttons' recoloured theme icons are never freed at
-    // exit (tests/support/lsan.supp). Its suppression is reached only through
-    // full leak stacks, which slow the sanitised gallery past any timeout. The
-    // gallery's runs are checked for warnings, exit codes, overflow and pixels;
-    // the framework's own code is checked for leaks by the other tests.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
+Run runGallery(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
     QProcess gallery;
-    gallery.setProcessEnvironment(environment);
+    gallery.setProcessEnvironment(withoutLeakDetection(environment));
     gallery.start(QStringLiteral(TORVANE_GALLERY), arguments);
     Run run;
     if (!gallery.waitForFinished(120000)) {
@@ -165,6 +170,7 @@ private:
                         loop.quit();
                     }
                 });
+                run->process->setProcessEnvironment(withoutLeakDetection(QProcessEnvironment::systemEnvironment()));
                 run->process->start(QStringLiteral(TORVANE_GALLERY), arguments);
                 ++running;
             }
