@@ -80,51 +80,7 @@ ApplicationWindow {
 }
 )";
 
-const QByteArray ReferenceSource = R"(
-import QtQuick
-import QtQuick.Controls
-
-ApplicationWindow {
-    id: window
-    width: 1000
-    height: 600
-    visible: true
-
-    Component {
-        id: pageComponent
-        Page {
-            property alias bar: bar
-            header: ToolBar {
-                id: bar
-                Row {
-                    Label { text: "Page" }
-                    Repeater {
-                        model: 5
-                        ToolButton { text: "Action " + index; icon.name: "document-save" }
-                    }
-                }
-            }
-        }
-    }
-
-    StackView {
-        id: stack
-        anchors.fill: parent
-        pushEnter: null
-        pushExit: null
-        popEnter: null
-        popExit: null
-    }
-
-    function pushPage(index) {
-        return stack.push(pageComponent, { title: "Page " + index }, StackView.Immediate).bar;
-    }
-
-    function clear() {
-        stack.clear();
-    }
-}
-)";
+const QByteArray ReferenceSource = BenchmarkSupport::controlsPagesWindow(1000, 600, 5, false);
 
 const QByteArray MenuSource = R"(
 import QtQuick

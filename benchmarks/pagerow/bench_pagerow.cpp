@@ -89,51 +89,7 @@ ApplicationWindow {
 }
 )";
 
-const QByteArray ReferenceSource = R"(
-import QtQuick
-import QtQuick.Controls
-
-ApplicationWindow {
-    id: window
-    width: 1000
-    height: 700
-    visible: true
-
-    Component {
-        id: pageComponent
-        Page {
-            id: page
-            property alias bar: bar
-            header: ToolBar {
-                id: bar
-                Row {
-                    Label { text: page.title }
-                    Repeater {
-                        model: 3
-                        ToolButton { text: "Action " + index; icon.name: "document-save" }
-                    }
-                }
-            }
-            Label { text: page.title }
-        }
-    }
-    StackView {
-        id: stack
-        anchors.fill: parent
-        pushEnter: null
-        pushExit: null
-        popEnter: null
-        popExit: null
-    }
-
-    function pushPage(index) {
-        return stack.push(pageComponent, { title: "Page " + index }, StackView.Immediate).bar;
-    }
-    function clear() {
-        stack.clear();
-    }
-}
-)";
+const QByteArray ReferenceSource = BenchmarkSupport::controlsPagesWindow(1000, 700, 3, true);
 
 using BenchmarkSupport::Samples;
 

@@ -179,6 +179,61 @@ inline bool showsActionButtons(QQuickItem *item)
     return false;
 }
 
+// The Controls counterpart of pages pushed on the framework's page row: an
+// ApplicationWindow of width x height whose StackView pushes, without
+// transitions, Pages with a ToolBar header holding a label and one tool
+// button per action ("Action 0", ...), and with bodyLabel a label of the
+// page's title in the page. pushPage(index) answers the page's tool bar;
+// clear() empties the stack.
+inline QByteArray controlsPagesWindow(int width, int height, int actions, bool bodyLabel)
+{
+    return QByteArray(R"(
+import QtQuick
+import QtQuick.Controls
+
+ApplicationWindow {
+    id: window
+    width: )") + QByteArray::number(width) + R"(
+    height: )" + QByteArray::number(height) + R"(
+    visible: true
+
+    Component {
+        id: pageComponent
+        Page {
+            id: page
+            property alias bar: bar
+            header: ToolBar {
+                id: bar
+                Row {
+                    Label { text: page.title }
+                    Repeater {
+                        model: )" + QByteArray::number(actions) + R"(
+                        ToolButton { text: "Action " + index; icon.name: "document-save" }
+                    }
+                }
+            }
+            )" + (bodyLabel ? "Label { text: page.title }" : "") + R"(
+        }
+    }
+    StackView {
+        id: stack
+        anchors.fill: parent
+        pushEnter: null
+        pushExit: null
+        popEnter: null
+        popExit: null
+    }
+
+    function pushPage(index) {
+        return stack.push(pageComponent, { title: "Page " + index }, StackView.Immediate).bar;
+    }
+    function clear() {
+        stack.clear();
+    }
+}
+)";
+}
+
 // A window with one scene at a time, loaded from QML under the framework's
 // imports, and frames rendered one at a time.
 class Scene
