@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -391,5 +392,14 @@ int main(int argc, char *argv[])
     if (parser.isSet(screenshot)) {
         scheduleScreenshot(window, parser.value(screenshot), parser.isSet(overflow));
     }
-    return app.exec();
+    const int status = app.exec();
+    // A screenshot quits as soon as it is taken, while tool bars may still be
+    // making their buttons in the background: finish what was started, so the
+    // engine does not go with objects half made.
+    if (QQmlIncubationController *incubation = engine.incubationController()) {
+        while (incubation->incubatingObjectCount() > 0) {
+            incubation->incubateFor(100);
+        }
+    }
+    return status;
 }

@@ -77,7 +77,7 @@ QStringList mainModuleLines()
     lines += internalTypes(QStringLiteral("templates/private"),
                            {QStringLiteral("BackButton"), QStringLiteral("BorderPropertiesGroup"), QStringLiteral("ContextIcon"), QStringLiteral("DrawerHandle"),
                             QStringLiteral("ForwardButton"), QStringLiteral("GenericDrawerIcon"), QStringLiteral("IconPropertiesGroup"), QStringLiteral("MenuIcon"),
-                            QStringLiteral("PassiveNotificationsManager")});
+                            QStringLiteral("NavigationButton"), QStringLiteral("PassiveNotificationsManager")});
     return lines;
 }
 }
@@ -106,7 +106,7 @@ private Q_SLOTS:
                                       };
         QStringList templatesPrivate = {QStringLiteral("module org.halvex.torvane.templates.private")};
         for (const char *name : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerHandle", "ForwardButton", "GenericDrawerIcon",
-                                 "IconPropertiesGroup", "MenuIcon", "PassiveNotificationsManager"}) {
+                                 "IconPropertiesGroup", "MenuIcon", "NavigationButton", "PassiveNotificationsManager"}) {
             templatesPrivate.append(QStringLiteral("%1 1.0 %1.qml").arg(QLatin1String(name)));
         }
         QTest::newRow("templates.private") << QStringLiteral("org/halvex/torvane/templates/private") << templatesPrivate;
