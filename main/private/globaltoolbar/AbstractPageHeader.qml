@@ -38,7 +38,7 @@ AbstractApplicationHeader {
         const pageWidth = page ? page.width : pageRow.width;
         const before = pageX - rowX;
         const after = (rowX + pageRow.width) - (pageX + pageWidth);
-        const rtl = Qt.application.layoutDirection === Qt.RightToLeft;
+        const rtl = Qt.application.layoutDirection === Qt.RightToLeft; // qmllint disable type
         return {left: rtl ? after : before, right: rtl ? before : after};
     }
 
