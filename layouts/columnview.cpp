@@ -167,9 +167,9 @@ void ColumnView::setCurrentIndex(int index)
     m_currentIndex = index;
 
     if (index == -1) {
-        m_currentItem.clear();
+        setCurrentColumn(nullptr);
     } else {
-        m_currentItem = m_contentItem->m_items.at(index);
+        setCurrentColumn(m_contentItem->m_items.at(index));
         Q_ASSERT(m_currentItem);
         m_currentItem->forceActiveFocus();
 
@@ -210,7 +210,7 @@ void ColumnView::columnRemovedAt(int position)
         // Nothing left to be current.
         if (m_currentIndex != -1) {
             m_currentIndex = -1;
-            m_currentItem.clear();
+            setCurrentColumn(nullptr);
             Q_EMIT currentIndexChanged();
             Q_EMIT currentItemChanged();
         }
@@ -220,6 +220,22 @@ void ColumnView::columnRemovedAt(int position)
         Q_EMIT currentIndexChanged();
     } else if (m_currentIndex == position) {
         setCurrentIndex(position - 1);
+    }
+}
+
+void ColumnView::setCurrentColumn(QQuickItem *item)
+{
+    if (m_currentItem == item) {
+        return;
+    }
+    if (m_currentItem) {
+        if (ColumnViewAttached *attached = attachedFor(m_currentItem, false)) {
+            attached->setCurrent(false);
+        }
+    }
+    m_currentItem = item;
+    if (item) {
+        attachedFor(item, true)->setCurrent(true);
     }
 }
 

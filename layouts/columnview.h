@@ -177,6 +177,8 @@ private:
     // Keeps the current index on the same column after the column at
     // position left the list.
     void columnRemovedAt(int position);
+    // Moves the current item and tells the old and the new column.
+    void setCurrentColumn(QQuickItem *item);
     void setDragging(bool dragging);
     void stopInteraction();
     QQuickItem *columnOf(QQuickItem *item) const;

@@ -147,6 +147,20 @@ void ColumnViewAttached::setInViewport(bool inViewport)
     Q_EMIT inViewportChanged();
 }
 
+bool ColumnViewAttached::isCurrent() const
+{
+    return m_current;
+}
+
+void ColumnViewAttached::setCurrent(bool current)
+{
+    if (m_current == current) {
+        return;
+    }
+    m_current = current;
+    Q_EMIT currentChanged();
+}
+
 QQuickItem *ColumnViewAttached::globalHeader() const
 {
     return m_globalHeader;

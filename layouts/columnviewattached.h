@@ -34,6 +34,10 @@ class TORVANELAYOUTS_EXPORT ColumnViewAttached : public QObject
     Q_PROPERTY(bool pinned READ isPinned WRITE setPinned NOTIFY pinnedChanged FINAL)
     Q_PROPERTY(ColumnView *view READ view NOTIFY viewChanged FINAL)
     Q_PROPERTY(bool inViewport READ inViewport NOTIFY inViewportChanged FINAL)
+    // Whether the column is its view's current item. It changes on two columns
+    // only when the current one does, so a column can follow it without
+    // comparing its index with the view's current index on every change.
+    Q_PROPERTY(bool __current READ isCurrent NOTIFY currentChanged FINAL)
     Q_PROPERTY(QQuickItem *globalHeader READ globalHeader WRITE setGlobalHeader NOTIFY globalHeaderChanged FINAL)
     Q_PROPERTY(QQuickItem *globalFooter READ globalFooter WRITE setGlobalFooter NOTIFY globalFooterChanged FINAL)
 
@@ -62,6 +66,9 @@ public:
     bool inViewport() const;
     void setInViewport(bool inViewport);
 
+    bool isCurrent() const;
+    void setCurrent(bool current);
+
     QQuickItem *globalHeader() const;
     void setGlobalHeader(QQuickItem *header);
 
@@ -84,6 +91,7 @@ Q_SIGNALS:
     void pinnedChanged();
     void scrollIntention(ScrollIntentionEvent *event);
     void inViewportChanged();
+    void currentChanged();
     void globalHeaderChanged(QQuickItem *oldHeader, QQuickItem *newHeader);
     void globalFooterChanged(QQuickItem *oldFooter, QQuickItem *newFooter);
 
@@ -102,5 +110,6 @@ private:
     bool m_preventStealing = false;
     bool m_pinned = false;
     bool m_inViewport = false;
+    bool m_current = false;
     bool m_shouldDeleteOnRemove = true;
 };

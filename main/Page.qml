@@ -22,7 +22,9 @@ QQC2.Page {
     readonly property bool isCurrentPage: {
         const view = ColumnView.view;
         if (view) {
-            if (ColumnView.index !== view.currentIndex) {
+            // The view tells its old and its new current column, so a change
+            // of the current page re-evaluates two pages, not every page.
+            if (!ColumnView.__current) {
                 return false;
             }
             // In a page row: the row's layer must be the top layer too. A column

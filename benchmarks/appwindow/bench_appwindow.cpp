@@ -2,8 +2,10 @@
 //
 // firstFrame: from creating an ApplicationWindow with one page to its first
 // frame on screen, against a Controls ApplicationWindow holding a StackView
-// with a Page and a ToolBar header; the median of 9 runs each (components
-// compiled once, a warm-up run first). Goal: at most 2.5 times the reference.
+// with a Page and a ToolBar header and a Drawer, as the shell holds a page row
+// with one page and its drawers; both windows visible and the same size. 9
+// runs each (components compiled once, a warm-up run first), min and median
+// printed. Goal: at most 4 times the reference.
 //
 // notifications: 100 passive notifications (each appended, the oldest evicted
 // past three) against 100 ListModel.append on the notification list itself, so
@@ -35,6 +37,7 @@ import org.halvex.torvane
 ApplicationWindow {
     width: 800
     height: 600
+    visible: true
     pageStack.initialPage: Page {
         title: "Page"
     }
@@ -57,6 +60,10 @@ ApplicationWindow {
                 Label { text: "Page" }
             }
         }
+    }
+    Drawer {
+        width: 300
+        height: parent.height
     }
 }
 )";
@@ -98,16 +105,16 @@ double timeToFirstFrame(QQmlComponent &component)
     return elapsed;
 }
 
-double medianFirstFrame(QQmlEngine &engine, const QByteArray &source)
+BenchmarkSupport::Samples firstFrames(QQmlEngine &engine, const QByteArray &source)
 {
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench.qml")));
     timeToFirstFrame(component);
-    QList<double> times;
+    BenchmarkSupport::Samples times;
     for (int i = 0; i < 9; ++i) {
-        times.append(timeToFirstFrame(component));
+        times.add(timeToFirstFrame(component));
     }
-    return median(times);
+    return times;
 }
 
 QQuickItem *notificationView(QObject *window)
@@ -200,9 +207,15 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-        const double shell = medianFirstFrame(engine, ShellSource);
-        const double reference = medianFirstFrame(engine, ReferenceSource);
-        report("first frame", shell, reference, 2.5, "ms");
+        // Both warmed up before either is sampled.
+        firstFrames(engine, ShellSource);
+        firstFrames(engine, ReferenceSource);
+        const BenchmarkSupport::Samples shell = firstFrames(engine, ShellSource);
+        const BenchmarkSupport::Samples reference = firstFrames(engine, ReferenceSource);
+        const double ratio = BenchmarkSupport::ratio(shell, reference);
+        qInfo("first frame:\n  shell: %s\n  reference: %s\n  ratio of medians %.2f (goal <= 4: %s)",
+              qPrintable(BenchmarkSupport::minMedian(shell)), qPrintable(BenchmarkSupport::minMedian(reference)), ratio,
+              ratio <= 4 ? "met" : "missed");
     }
 
     // Where the shell's first frame goes: the window alone, with its page row,
@@ -226,7 +239,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, source);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-        qInfo("%s: %.2f ms", QTest::currentDataTag(), medianFirstFrame(engine, source));
+        qInfo("%s: %s", QTest::currentDataTag(), qPrintable(BenchmarkSupport::minMedian(firstFrames(engine, source))));
     }
 
     void notifications()

@@ -21,6 +21,39 @@ AbstractApplicationHeader {
     separatorVisible: __toolBar ? __toolBar.separatorVisible : true
     Theme.colorSet: __toolBar ? __toolBar.colorSet : Theme.Header
 
+    // Whether the padding follows the page as it moves. A column outside the
+    // row's viewport moves with every slide of the row, and following it
+    // would re-evaluate the paddings of every header in the row on each
+    // push; it is not seen, so its header keeps the distances it had when it
+    // left the viewport (for a page wholly past an edge they give the same
+    // padding as its distance now would) and follows again once it is back.
+    // page is an Item in the base header; the page that loads the header is a column.
+    readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport // qmllint disable type
+    property real __leftDistance: 0
+    property real __rightDistance: 0
+
+    function __distances() {
+        const rowX = pageRow.ScenePosition.x;
+        const pageX = page ? page.ScenePosition.x : rowX;
+        const pageWidth = page ? page.width : pageRow.width;
+        const before = pageX - rowX;
+        const after = (rowX + pageRow.width) - (pageX + pageWidth);
+        const rtl = Qt.application.layoutDirection === Qt.RightToLeft; // qmllint disable type
+        return {left: rtl ? after : before, right: rtl ? before : after};
+    }
+
+    function __keepDistances() {
+        if (__followsPage || !pageRow) {
+            return;
+        }
+        const distances = __distances();
+        __leftDistance = distances.left;
+        __rightDistance = distances.right;
+    }
+
+    on__FollowsPageChanged: __keepDistances()
+    Component.onCompleted: __keepDistances()
+
     // The part of the strip's reserved areas that overlaps this page; a titled
     // page gets at least the title padding, and never more than half the width.
     // pageRow is checked as well: at teardown it can go before __toolBar's
@@ -30,13 +63,8 @@ AbstractApplicationHeader {
             return Units.smallSpacing;
         }
         const reserved = __toolBar.leftReservedSpace;
-        const rowX = pageRow.ScenePosition.x;
-        const pageX = page ? page.ScenePosition.x : rowX;
-        const pageWidth = page ? page.width : pageRow.width;
         const title = page && page.title ? __toolBar.titleLeftPadding : 0;
-        const distance = Qt.application.layoutDirection === Qt.RightToLeft
-            ? (rowX + pageRow.width) - (pageX + pageWidth)
-            : pageX - rowX;
+        const distance = __followsPage ? __distances().left : __leftDistance;
         return Math.min(width / 2, Math.max(title, Math.min(reserved, reserved - distance) + Units.smallSpacing));
     }
     rightPadding: {
@@ -44,12 +72,7 @@ AbstractApplicationHeader {
             return 0;
         }
         const reserved = __toolBar.rightReservedSpace;
-        const rowX = pageRow.ScenePosition.x;
-        const pageX = page ? page.ScenePosition.x : rowX;
-        const pageWidth = page ? page.width : pageRow.width;
-        const distance = Qt.application.layoutDirection === Qt.RightToLeft
-            ? pageX - rowX
-            : (rowX + pageRow.width) - (pageX + pageWidth);
+        const distance = __followsPage ? __distances().right : __rightDistance;
         return Math.max(0, reserved - distance);
     }
 }

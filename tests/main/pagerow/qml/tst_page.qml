@@ -300,6 +300,45 @@ Item {
             }
         }
 
+        // Whatever moves the current column, exactly the row's current page is current.
+        function test_isCurrentPageFollowsTheRow_data() {
+            return [
+                {tag: "a page inserted before it", change: "insert"},
+                {tag: "moved to the front", change: "move"},
+                {tag: "removed", change: "remove"},
+                {tag: "another page made current", change: "select"}
+            ];
+        }
+
+        function test_isCurrentPageFollowsTheRow(data) {
+            const pages = [row.push(plainPage), row.push(plainPage), row.push(plainPage)];
+            row.currentIndex = 1;
+            const current = pages[1];
+            verify(current.isCurrentPage);
+            if (data.change === "insert") {
+                // Straight into the columns: the row's own insertion drops the pages after it.
+                const inserted = plainPage.createObject(null);
+                row.columnView.insertItem(0, inserted);
+                pages.push(inserted);
+                compare(row.currentItem, current);
+            } else if (data.change === "move") {
+                row.movePage(1, 0);
+                compare(row.currentItem, current);
+            } else if (data.change === "remove") {
+                row.removePage(current);
+                verify(row.currentItem !== current);
+            } else {
+                row.currentIndex = 2;
+            }
+            verify(row.currentItem);
+            // A removed page is in no row any more, and so current on its own.
+            for (const page of pages) {
+                if (page !== current || data.change !== "remove") {
+                    compare(page.isCurrentPage, page === row.currentItem);
+                }
+            }
+        }
+
         function test_nullParentKeepsRowAndStack_data() {
             return [
                 {tag: "row", layer: false},

@@ -150,7 +150,7 @@ TestCase {
         tryVerify(() => breadcrumb.contentWidth > breadcrumb.width * 1.5, 5000, "the titles need scrolling");
         breadcrumb.pageRow.currentIndex = data.current;
         tryCompare(breadcrumb, "currentIndex", data.current);
-        const current = entry(breadcrumb, data.current);
+        entry(breadcrumb, data.current);
         // The list makes only the entries near the view; those it has are checked.
         let checked = 0;
         for (let i = 0; i < 3; ++i) {
@@ -161,15 +161,87 @@ TestCase {
             }
         }
         verify(checked >= 2);
+        // Sizes are read as they are at each try: the strip's buttons, and so
+        // the view, change width as their icons arrive.
         if (data.clamp === "start") {
             tryCompare(breadcrumb, "contentX", 0);
         } else if (data.clamp === "end") {
-            tryCompare(breadcrumb, "contentX", breadcrumb.contentWidth - breadcrumb.width);
+            tryVerify(() => breadcrumb.contentX === breadcrumb.contentWidth - breadcrumb.width, 5000, "scrolled to the end");
         } else {
             // Centred: the entry's middle is the view's middle, to the pixel.
-            tryVerify(() => Math.abs(current.x + current.width / 2 - breadcrumb.contentX - breadcrumb.width / 2) <= 1, 5000,
-                      "the current entry is centred");
+            tryVerify(() => {
+                const item = breadcrumb.itemAtIndex(data.current);
+                return !!item && Math.abs(item.x + item.width / 2 - breadcrumb.contentX - breadcrumb.width / 2) <= 1;
+            }, 5000, "the current entry is centred");
         }
+    }
+
+    // Entries that change size once the list has scrolled (a title edited, an
+    // icon arriving late) move the current entry: the list follows it again.
+    function test_currentEntryStaysCentred_data() {
+        return [
+            { tag: "an entry before it grows", changed: 0, title: "A much, much longer title for the first page" },
+            { tag: "an entry before it shrinks", changed: 0, title: "First" },
+            { tag: "an entry after it shrinks", changed: 2, title: "Third" },
+            { tag: "the current entry grows", changed: 1, title: "A much, much longer title for the second page" },
+            { tag: "the view grows", windowWidth: 600 },
+            { tag: "the view shrinks", windowWidth: 300 }
+        ];
+    }
+
+    function test_currentEntryStaysCentred(data) {
+        const breadcrumb = makeBreadcrumb(["A long title for the first page", "A long title for the second page",
+                                           "A long title for the third page"]);
+        waitForEntries(breadcrumb);
+        breadcrumb.pageRow.currentIndex = 1;
+        tryCompare(breadcrumb, "currentIndex", 1);
+        const current = entry(breadcrumb, 1);
+        // Centred as far as the content allows.
+        const centred = () => {
+            const preferred = current.x + (current.width - breadcrumb.width) / 2;
+            const target = Math.max(0, Math.min(preferred, breadcrumb.contentWidth - breadcrumb.width));
+            return Math.abs(breadcrumb.contentX - target) <= 1;
+        };
+        tryVerify(centred, 5000, "the current entry is centred");
+        if (data.windowWidth !== undefined) {
+            const viewWidth = breadcrumb.width;
+            currentWindow.width = data.windowWidth;
+            tryVerify(() => breadcrumb.width !== viewWidth, 5000, "the view changes size");
+        } else {
+            const changed = entry(breadcrumb, data.changed);
+            const widthBefore = changed.width;
+            breadcrumb.pageRow.get(data.changed).title = data.title;
+            tryVerify(() => changed.width !== widthBefore, 5000, "the entry changes size");
+        }
+        tryVerify(centred, 5000, "the current entry is centred again");
+    }
+
+    function test_narrowContentStaysAtTheLeadingEdge_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "mirrored", mirrored: true }
+        ];
+    }
+
+    function test_narrowContentStaysAtTheLeadingEdge(data) {
+        const breadcrumb = makeBreadcrumb(["A", "B"]);
+        breadcrumb.LayoutMirroring.enabled = data.mirrored;
+        breadcrumb.LayoutMirroring.childrenInherit = true;
+        waitForEntries(breadcrumb);
+        breadcrumb.pageRow.currentIndex = 1;
+        tryCompare(breadcrumb, "currentIndex", 1);
+        tryCompare(breadcrumb, "contentX", data.mirrored ? -breadcrumb.width : 0);
+        const widthBefore = breadcrumb.contentWidth;
+        breadcrumb.pageRow.get(0).title = "A bit longer";
+        tryVerify(() => breadcrumb.contentWidth > widthBefore, 5000, "the content grows");
+        verify(breadcrumb.contentWidth < breadcrumb.width, "the content still fits");
+        // Read as it is now: the view may change width meanwhile.
+        const leading = () => breadcrumb.contentX === (data.mirrored ? -breadcrumb.width : 0);
+        tryVerify(leading, 5000, "at the leading edge");
+        const viewWidth = breadcrumb.width;
+        currentWindow.width = 600;
+        tryVerify(() => breadcrumb.width !== viewWidth, 5000, "the view grows");
+        tryVerify(leading, 5000, "at the leading edge of the wider view");
     }
 
     function test_narrowContentAtTheLeadingEdge_data() {
@@ -188,7 +260,9 @@ TestCase {
         breadcrumb.pageRow.currentIndex = 1;
         tryCompare(breadcrumb, "currentIndex", 1);
         // A mirrored horizontal list keeps its content in [-contentWidth, 0].
-        tryCompare(breadcrumb, "contentX", data.mirrored ? -breadcrumb.width : 0);
+        // The width is read at each try: the strip's buttons change it as
+        // their icons arrive.
+        tryVerify(() => breadcrumb.contentX === (data.mirrored ? -breadcrumb.width : 0), 5000, "at the leading edge");
         compare(chevron(entry(breadcrumb, 1)).source, data.mirrored ? "go-next-symbolic-rtl" : "go-next-symbolic");
     }
 
