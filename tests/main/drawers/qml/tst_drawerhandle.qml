@@ -226,7 +226,8 @@ Item {
             tryVerify(() => findGraphic(handle) !== null);
             const graphic = findGraphic(handle);
             compare(graphic.visible, !data.shown);
-            compare(graphic.width, T.Units.iconSizes.smallMedium + 2 * T.Units.smallSpacing);
+            // Its loader sizes it once it is placed.
+            tryCompare(graphic, "width", T.Units.iconSizes.smallMedium + 2 * T.Units.smallSpacing);
             drawer.drawerOpen = true;
             tryCompare(drawer, "position", 1);
             verify(graphic.visible);

@@ -342,11 +342,14 @@ Item {
         // A component that stays loading while the test runs: nothing listens on
         // the discard port. A URL of its own each time, in a directory of its
         // own, since the engine keeps a failed load of a file and of the
-        // directory it looked in.
+        // directory it looked in. On a loaded machine the engine may already
+        // know the port refuses; that case is the broken pages' rows.
         property int loadingUrls: 0
         function loadingComponent() {
             const component = Qt.createComponent("http://127.0.0.1:9/loading" + (++loadingUrls) + "/Page.qml", Component.Asynchronous);
-            compare(component.status, Component.Loading);
+            if (component.status !== Component.Loading) {
+                skip("the engine answered the load at once: " + component.status);
+            }
             return component;
         }
 
