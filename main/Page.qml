@@ -47,9 +47,8 @@ QQC2.Page {
     //! Progress of a task the page runs; undefined while there is none.
     property var progress: undefined
     property Component titleDelegate: defaultTitleDelegate
-    // Loader.item is a QtObject to qmllint; the loaded component is an Item.
     //! The header item loaded for this page, null while there is none.
-    readonly property Item globalToolBarItem: globalToolBar.item // qmllint disable type
+    readonly property Item globalToolBarItem: globalToolBar.item as Item
     property int globalToolBarStyle: {
         if (globalToolBar.row && !globalToolBar.stack) {
             return globalToolBar.row.globalToolBar.actualStyle;
@@ -69,7 +68,10 @@ QQC2.Page {
     Layout.fillWidth: true
 
     background: Rectangle {
-        color: Theme.backgroundColor
+        // The page's own theme, which the background would inherit anyway:
+        // a page that sets its colours (a scrollable page) has one, and the
+        // background needs no second one.
+        color: root.Theme.backgroundColor
     }
 
     // Owned by the page but outside its content.
@@ -130,8 +132,8 @@ QQC2.Page {
             const file = style === ApplicationHeaderStyle.ToolBar ? "private/globaltoolbar/ToolBarPageHeader.qml"
                                                                  : "private/globaltoolbar/TitlesPageHeader.qml";
             const url = String(Qt.resolvedUrl(file));
-            // Loader.item is a QtObject to qmllint; the loaded header has a page property.
-            if (item && url === String(__loadedUrl) && __loadedTitle === root.titleDelegate && item.page === root) { // qmllint disable type
+            const loaded = item as AbstractPageHeader;
+            if (loaded && url === String(__loadedUrl) && __loadedTitle === root.titleDelegate && loaded.page === root) {
                 return;
             }
             __loadedUrl = url;
@@ -208,7 +210,9 @@ QQC2.Page {
         if (view) {
             row = view.__pageRow || null;
         }
-        if (T.StackView.view) {
+        // Only an item whose parent is a stack view has one as its
+        // StackView.view: other pages make no attached object for it.
+        if (parent instanceof T.StackView && T.StackView.view) {
             stack = T.StackView.view;
             row = stack.parent instanceof PageRow ? stack.parent : null;
         }

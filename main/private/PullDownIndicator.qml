@@ -74,32 +74,44 @@ Item {
         width: root.flickable ? root.flickable.width : 0
         height: Units.gridUnit * 4
 
-        QQC2.BusyIndicator {
-            id: busyIndicator
-            z: 1
-            anchors.centerIn: parent
-            running: root.active
-            visible: root.active
-        }
+        // Made only while the content is pulled or a refresh runs: most
+        // pages that offer the refresh are never pulled.
+        Loader {
+            id: partsLoader
 
-        Shape {
-            id: arc
-            anchors.fill: busyIndicator
-            anchors.margins: Units.smallSpacing
-            visible: !root.active && root.progress > 0
+            anchors.fill: parent
+            active: root.active || root.progress > 0
+            sourceComponent: Item {
+                QQC2.BusyIndicator {
+                    id: busyIndicator
+                    objectName: "busyIndicator"
+                    z: 1
+                    anchors.centerIn: parent
+                    running: root.active
+                    visible: root.active
+                }
 
-            ShapePath {
-                strokeWidth: Units.smallSpacing
-                strokeColor: Theme.highlightColor
-                fillColor: "transparent"
+                Shape {
+                    id: arc
+                    objectName: "arc"
+                    anchors.fill: busyIndicator
+                    anchors.margins: Units.smallSpacing
+                    visible: !root.active && root.progress > 0
 
-                PathAngleArc {
-                    centerX: arc.width / 2
-                    centerY: arc.height / 2
-                    radiusX: arc.width / 2 - Units.smallSpacing / 2
-                    radiusY: arc.height / 2 - Units.smallSpacing / 2
-                    startAngle: 0
-                    sweepAngle: 360 * root.progress
+                    ShapePath {
+                        strokeWidth: Units.smallSpacing
+                        strokeColor: Theme.highlightColor
+                        fillColor: "transparent"
+
+                        PathAngleArc {
+                            centerX: arc.width / 2
+                            centerY: arc.height / 2
+                            radiusX: arc.width / 2 - Units.smallSpacing / 2
+                            radiusY: arc.height / 2 - Units.smallSpacing / 2
+                            startAngle: 0
+                            sweepAngle: 360 * root.progress
+                        }
+                    }
                 }
             }
         }

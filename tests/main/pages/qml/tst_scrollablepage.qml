@@ -367,6 +367,75 @@ TestCase {
         tryCompare(page.list, "topMargin", topMargin);
     }
 
+    // The indicator's busy indicator and arc, once made, under the list.
+    function findNamed(item, name) {
+        if (item.objectName === name) {
+            return item;
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findNamed(item.children[i], name);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    // Pixels of item's area, in the test's frame, that differ from colour.
+    function pixelsOtherThan(image, item, colour) {
+        const area = item.mapToItem(testCase, 0, 0, item.width, item.height);
+        let count = 0;
+        for (let y = Math.max(0, Math.floor(area.y)); y < Math.min(testCase.height, area.y + area.height); ++y) {
+            for (let x = Math.max(0, Math.floor(area.x)); x < Math.min(testCase.width, area.x + area.width); ++x) {
+                if (!Qt.colorEqual(image.pixel(x, y), colour)) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+
+    // The arc and the busy indicator are made when they show, and go when
+    // they no longer do.
+    function test_pullDownPartsAreMadeWhenShown() {
+        const page = settle(createTemporaryObject(refreshPage, testCase));
+        const indicator = indicatorOf(page);
+        verify(indicator);
+        compare(findNamed(page.list, "arc"), null);
+        compare(findNamed(page.list, "busyIndicator"), null);
+
+        // Pulled: the arc is there and shows the progress; the busy indicator hides.
+        const at = pull(page.list, indicator, progress => progress > 0.4);
+        const arc = findNamed(page.list, "arc");
+        verify(arc);
+        verify(arc.visible);
+        verify(arc.width > 0 && arc.height > 0);
+        verify(!findNamed(page.list, "busyIndicator").visible);
+        lift(page.list, at);
+        tryCompare(indicator, "progress", 0);
+        tryVerify(() => findNamed(page.list, "arc") === null);
+
+        // A refresh started by the application shows the busy indicator, drawn
+        // in the room that opens above the content.
+        const topMargin = page.list.topMargin;
+        page.refreshing = true;
+        const busy = findNamed(page.list, "busyIndicator");
+        verify(busy);
+        verify(busy.visible);
+        verify(busy.running);
+        verify(!findNamed(page.list, "arc").visible);
+        tryCompare(page.list, "topMargin", topMargin + Units.gridUnit * 4);
+        // Started without a pull, the room is above the view until scrolled to.
+        page.list.contentY = -page.list.topMargin;
+        verify(busy.mapToItem(testCase, 0, 0).y >= 0, "the busy indicator is in view");
+        waitForRendering(page);
+        verify(pixelsOtherThan(grabImage(testCase), busy, page.background.color) > 0, "the busy indicator is drawn");
+
+        page.refreshing = false;
+        tryVerify(() => findNamed(page.list, "busyIndicator") === null);
+        tryCompare(page.list, "topMargin", topMargin);
+    }
+
     function test_noIndicatorWithoutRefreshing() {
         const page = settle(createTemporaryObject(listPage, testCase));
         compare(indicatorOf(page), null);
