@@ -30,8 +30,8 @@
 // item of a window on screen, one frame drawn, against the same number of
 // plain Items (the first row); per piece: heap and time (creation and the
 // frame) per instance, min and median of 4 rounds after one warm-up round.
-// The buttons are given one shared Action, as a tool bar gives each of its
-// buttons an action it already has.
+// The buttons are flat, as a tool bar's are, and are given one shared Action,
+// as a tool bar gives each of its buttons an action it already has.
 //
 // Run once under Fusion and once under Material, under Xvfb.
 
@@ -405,6 +405,7 @@ private Q_SLOTS:
                 QVariantMap properties;
                 if (Pieces.at(index).takesAction) {
                     properties.insert(QStringLiteral("action"), QVariant::fromValue(action.get()));
+                    properties.insert(QStringLiteral("flat"), true);
                 }
                 QObject *object = components.at(index)->createWithInitialProperties(properties);
                 if (!object) {
