@@ -77,8 +77,6 @@ Item {
         // Made only while the content is pulled or a refresh runs: most
         // pages that offer the refresh are never pulled.
         Loader {
-            id: partsLoader
-
             anchors.fill: parent
             active: root.active || root.progress > 0
             sourceComponent: Item {
