@@ -256,6 +256,8 @@ const QList<Piece> Pieces = {
     {"Item", "Item {}", nullptr, false},
     {"Rectangle", "Rectangle {}", nullptr, false},
     {"Rectangle coloured Theme.backgroundColor (a Theme attached object)", "Rectangle { color: P.Theme.backgroundColor }", nullptr, false},
+    {"Item with Layout.fillWidth (a Layout attached object)", "Item { Layout.fillWidth: true }", nullptr, false},
+    {"Item with ColumnView.globalHeader (a ColumnView attached object)", "Item { ColumnView.globalHeader: null }", nullptr, false},
     {"Loader, inactive, with a source", "Loader { active: false; source: \"ToolBarPageFooter.qml\" }", nullptr, false},
     {"Component holding an Item (an object per instance)", "QtObject { property Component c: Component { Item {} } }", nullptr, false},
     {"QtObject", "QtObject {}", nullptr, false},
@@ -377,7 +379,7 @@ private Q_SLOTS:
                 component->loadUrl(QUrl(QLatin1String(ModuleFiles) + QLatin1String(piece.file)));
             } else {
                 component->setData("import QtQuick\nimport QtQuick.Controls as QQC2\nimport org.halvex.torvane\n"
-                                   "import org.halvex.torvane.platform as P\n"
+                                   "import org.halvex.torvane.platform as P\nimport QtQuick.Layouts\nimport org.halvex.torvane.layouts\n"
                                        + piece.source,
                                    QUrl(QLatin1String(ModuleFiles) + QLatin1String("private/globaltoolbar/bench_piece.qml")));
             }
