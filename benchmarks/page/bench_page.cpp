@@ -29,7 +29,10 @@
 // parts: the pieces a page is made of, each made 50 times on its own into an
 // item of a window on screen, one frame drawn, against the same number of
 // plain Items (the first row); per piece: heap and time (creation and the
-// frame) per instance, min and median of 4 rounds after one warm-up round.
+// frame) per instance, min and median of 4 rounds after one warm-up round,
+// and for the framework's pieces that have a Controls counterpart (Page and
+// Controls Page, the title delegate and Heading against Label, the tool
+// button, ScrollablePage against ScrollView) the ratios of the medians.
 // The buttons are flat, as a tool bar's are, and are given one shared Action,
 // as a tool bar gives each of its buttons an action it already has.
 //
@@ -441,8 +444,26 @@ private Q_SLOTS:
             }
         }
         for (int p = 0; p < Pieces.size(); ++p) {
-            qInfo("%s\n  heap each: %s\n  made and drawn: %s", Pieces.at(p).name, qPrintable(BenchmarkSupport::minMedian(figures.at(p).heap, "KiB")),
-                  qPrintable(BenchmarkSupport::minMedian(figures.at(p).time)));
+            // The framework's pieces beside their Controls counterparts.
+            static const QMap<QString, QString> counterparts = {
+                {QStringLiteral("Page, alone"), QStringLiteral("Controls Page")},
+                {QStringLiteral("Heading"), QStringLiteral("Controls Label")},
+                {QStringLiteral("DefaultPageTitleDelegate"), QStringLiteral("Controls Label")},
+                {QStringLiteral("PrivateActionToolButton with an action"), QStringLiteral("Controls ToolButton with an action")},
+                {QStringLiteral("ScrollablePage, alone"), QStringLiteral("Controls ScrollView")},
+            };
+            QString against;
+            const QString counterpart = counterparts.value(QLatin1String(Pieces.at(p).name));
+            for (int c = 0; c < Pieces.size(); ++c) {
+                if (!counterpart.isEmpty() && counterpart == QLatin1String(Pieces.at(c).name)) {
+                    against = QStringLiteral(" (%1x and %2x the %3)")
+                                  .arg(BenchmarkSupport::ratio(figures.at(p).heap, figures.at(c).heap), 0, 'f', 2)
+                                  .arg(BenchmarkSupport::ratio(figures.at(p).time, figures.at(c).time), 0, 'f', 2)
+                                  .arg(counterpart);
+                }
+            }
+            qInfo("%s%s\n  heap each: %s\n  made and drawn: %s", Pieces.at(p).name, qPrintable(against),
+                  qPrintable(BenchmarkSupport::minMedian(figures.at(p).heap, "KiB")), qPrintable(BenchmarkSupport::minMedian(figures.at(p).time)));
         }
     }
 
