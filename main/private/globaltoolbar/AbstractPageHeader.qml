@@ -1,6 +1,7 @@
 import QtQuick
 import org.halvex.torvane
 import org.halvex.torvane.platform
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * Base of the page headers. The page gives it `pageRow` and `page`; inside a
@@ -38,7 +39,7 @@ AbstractApplicationHeader {
         const pageWidth = page ? page.width : pageRow.width;
         const before = pageX - rowX;
         const after = (rowX + pageRow.width) - (pageX + pageWidth);
-        const rtl = Qt.application.layoutDirection === Qt.RightToLeft; // qmllint disable type
+        const rtl = TP.ApplicationDirection.rightToLeft;
         return {left: rtl ? after : before, right: rtl ? before : after};
     }
 
