@@ -165,8 +165,7 @@ ColumnLayout {
         }
         onAccepted: {
             if (currentItem) {
-                // currentItem is an Item to qmllint; the list's delegates are buttons.
-                currentItem.clicked(); // qmllint disable type
+                (currentItem as QQC2.ItemDelegate).clicked();
             }
         }
     }

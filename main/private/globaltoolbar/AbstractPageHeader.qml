@@ -29,7 +29,7 @@ AbstractApplicationHeader {
     // left the viewport (for a page wholly past an edge they give the same
     // padding as its distance now would) and follows again once it is back.
     // page is an Item in the base header; the page that loads the header is a column.
-    readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport // qmllint disable type
+    readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport
     property real __leftDistance: 0
     property real __rightDistance: 0
 
