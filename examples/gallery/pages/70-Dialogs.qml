@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import org.halvex.torvane
 import gallery
@@ -165,7 +166,7 @@ ColumnLayout {
         }
         onAccepted: {
             if (currentItem) {
-                (currentItem as QQC2.ItemDelegate).clicked();
+                (currentItem as T.AbstractButton).clicked();
             }
         }
     }

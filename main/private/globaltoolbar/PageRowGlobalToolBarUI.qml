@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.platform
 import org.halvex.torvane.templates as TT
@@ -129,7 +130,7 @@ AbstractApplicationHeader {
 
                 children: header.__globalDrawer && header.__globalDrawer.actions ? header.__globalDrawer.actions : []
                 // The button's state: a tool button leaves its action's own checked state alone.
-                tooltip: menuButton.item && (menuButton.item as QQC2.AbstractButton).checked ? qsTr("Close menu") : qsTr("Open menu")
+                tooltip: menuButton.item && (menuButton.item as T.AbstractButton).checked ? qsTr("Close menu") : qsTr("Open menu")
             }
 
             // A drawer that leaves menu mode takes its menu along.
