@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import org.halvex.torvane as Torvane
 
@@ -27,8 +28,8 @@ Dialog {
     property real contentTopPadding: contentPadding
     // A footer with buttons brings padding of its own; without a footer, or
     // with its thin empty strip, the content keeps its own.
-    // footer is an Item to qmllint; a dialog's footer is a button box, a control with padding.
-    property real contentBottomPadding: !footer || footer.padding === 0 ? contentPadding : 0 // qmllint disable type
+    // A footer that is not a control has no padding of its own to count.
+    property real contentBottomPadding: !footer || (footer as T.Control)?.padding === 0 ? contentPadding : 0
     property real contentLeftPadding: contentPadding
     property real contentRightPadding: contentPadding
 

@@ -40,8 +40,7 @@ Item {
 
     readonly property Item __windowOverlay: T.Overlay.overlay
 
-    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
+    LayoutMirroring.enabled: TP.ApplicationDirection.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     implicitWidth: Settings.isMobile ? Units.gridUnit * 30 : Units.gridUnit * 55

@@ -81,8 +81,7 @@ QQC2.ApplicationWindow {
     width: Settings.isMobile ? Units.gridUnit * 30 : Units.gridUnit * 55
     height: Settings.isMobile ? Units.gridUnit * 45 : Units.gridUnit * 40
 
-    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
+    LayoutMirroring.enabled: TP.ApplicationDirection.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     contentItem.z: 1

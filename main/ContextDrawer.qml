@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.platform
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * A drawer on the trailing window edge that lists the actions of what the user
@@ -59,8 +60,7 @@ OverlayDrawer {
     // No icon of its own, so the handle shows the overflow glyph.
     handleClosedIcon.source: null
     handleOpenIcon.source: null
-    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.LeftEdge : Qt.RightEdge // qmllint disable type
+    edge: TP.ApplicationDirection.rightToLeft ? Qt.LeftEdge : Qt.RightEdge
     drawerOpen: false
 
     topPadding: 0

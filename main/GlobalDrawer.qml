@@ -6,6 +6,7 @@ import org.halvex.torvane as Torvane
 import org.halvex.torvane.platform
 import org.halvex.torvane.primitives
 import org.halvex.torvane.layouts
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * The drawer of an application's always-available actions, the phone
@@ -82,8 +83,7 @@ Torvane.OverlayDrawer {
         }
     }
 
-    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge // qmllint disable type
+    edge: TP.ApplicationDirection.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
     // No custom handle icon: the handle shows the menu glyph.
     handleClosedIcon.source: null
     handleOpenIcon.source: null

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.halvex.torvane.platform
 import org.halvex.torvane.primitives
 
@@ -105,8 +106,8 @@ Item {
         Icon {
             anchors.fill: parent
             source: "handle-sort"
-            // listItem is an Item to qmllint; it is a list delegate, a control with hovered.
-            opacity: mouseArea.pressed || (!Settings.tabletMode && root.listItem && root.listItem.hovered) ? 1 : 0.6 // qmllint disable type
+            // A list delegate, a control, shows its hover state; any other item counts as not hovered.
+            opacity: mouseArea.pressed || (!Settings.tabletMode && !!(root.listItem as T.Control)?.hovered) ? 1 : 0.6
         }
     }
 

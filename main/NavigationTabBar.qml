@@ -26,8 +26,7 @@ QQC2.ToolBar {
     }
     //! At least five five-grid-unit slots, so a bar with few tabs keeps narrow tabs.
     property real maximumContentWidth: Units.gridUnit * 5 * Math.max(visibleActions.length, 5)
-    // The button group's buttons are NavigationTabButtons; qmllint sees AbstractButton.
-    property int currentIndex: tabGroup.checkedButton && tabGroup.buttons.length > 0 ? tabGroup.checkedButton.tabIndex : -1 // qmllint disable type
+    property int currentIndex: tabGroup.checkedButton && tabGroup.buttons.length > 0 ? __tabIndexOf(tabGroup.checkedButton) : -1
     readonly property int count: tabGroup.buttons.length
     readonly property alias tabGroup: tabGroup
     //! The width of every generated tab.
@@ -109,6 +108,12 @@ QQC2.ToolBar {
         onTriggered: ++root._rowOrder
     }
 
+    // Only tabs have an index in the bar; any other button counts as none.
+    function __tabIndexOf(button: T.AbstractButton): int {
+        const tab = button as NavigationTabButton;
+        return tab ? tab.tabIndex : -1;
+    }
+
     onCurrentIndexChanged: {
         if (currentIndex === -1) {
             if (tabGroup.checkState !== Qt.Unchecked) {
@@ -116,7 +121,7 @@ QQC2.ToolBar {
             }
             return;
         }
-        if (!tabGroup.checkedButton || tabGroup.checkedButton.tabIndex !== currentIndex) { // qmllint disable type
+        if (!tabGroup.checkedButton || __tabIndexOf(tabGroup.checkedButton) !== currentIndex) {
             const button = tabGroup.buttons[currentIndex];
             if (!button) {
                 return;
@@ -148,8 +153,9 @@ QQC2.ToolBar {
         }
 
         onCheckedButtonChanged: {
-            if (checkedButton && checkedButton.tabIndex !== root.currentIndex) { // qmllint disable type
-                root.currentIndex = checkedButton.tabIndex;
+            const tab = checkedButton as NavigationTabButton;
+            if (tab && tab.tabIndex !== root.currentIndex) {
+                root.currentIndex = tab.tabIndex;
             }
         }
     }

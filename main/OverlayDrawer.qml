@@ -5,6 +5,7 @@ import org.halvex.torvane as Torvane
 import org.halvex.torvane.platform
 import org.halvex.torvane.primitives
 import org.halvex.torvane.templates as TT
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * The framework's drawer. Modal (the default), it slides over the content,
@@ -123,7 +124,7 @@ TT.OverlayDrawer {
                         return "";
                     }
                     let edge = root.edge;
-                    if (Qt.application.layoutDirection === Qt.RightToLeft) {
+                    if (TP.ApplicationDirection.rightToLeft) {
                         edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
                     }
                     // An absent, null or empty source names no icon: the global and

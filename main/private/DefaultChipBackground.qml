@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.halvex.torvane.platform
 
 /*!
@@ -23,9 +24,13 @@ Rectangle {
     Theme.colorSet: Theme.Header
     Theme.inherit: false
 
-    // The background reads the state of whatever control it sits in (parent is an Item to qmllint).
-    color: parent.down ? pressedColor : parent.checked ? checkedColor : defaultColor // qmllint disable type
-    border.color: parent.down ? pressedBorderColor : parent.checked ? checkedBorderColor : defaultBorderColor // qmllint disable type
+    // The chip it is the background of; any other parent shows the default colours.
+    readonly property T.AbstractButton __chip: parent as T.AbstractButton
+    readonly property bool __down: !!__chip && __chip.down
+    readonly property bool __checked: !!__chip && __chip.checked
+
+    color: __down ? pressedColor : __checked ? checkedColor : defaultColor
+    border.color: __down ? pressedBorderColor : __checked ? checkedBorderColor : defaultBorderColor
     border.width: 1
     radius: Units.cornerRadius
 }

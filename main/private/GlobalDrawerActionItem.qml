@@ -6,6 +6,7 @@ import QtQuick.Templates as T
 import org.halvex.torvane as Torvane
 import org.halvex.torvane.platform
 import org.halvex.torvane.primitives
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * One action of a global drawer's menu level. Triggering it triggers the
@@ -40,8 +41,7 @@ QQC2.ItemDelegate {
         ActionsMenu {
             actions: listItem.kAction ? listItem.kAction.children : []
             submenuComponent: ActionsMenu {}
-            // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width // qmllint disable type
+            x: TP.ApplicationDirection.rightToLeft ? -width : listItem.width
 
             onVisibleChanged: {
                 if (visible) {
@@ -63,8 +63,7 @@ QQC2.ItemDelegate {
         QQC2.ToolTip {
             text: listItem.kAction && listItem.kAction.tooltip !== "" ? listItem.kAction.tooltip : (listItem.tAction ? listItem.tAction.text : "")
             delay: Units.toolTipDelay
-            // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-            x: Qt.application.layoutDirection === Qt.RightToLeft ? -width : listItem.width // qmllint disable type
+            x: TP.ApplicationDirection.rightToLeft ? -width : listItem.width
             y: (listItem.height - height) / 2
             visible: listItem.__wantsToolTip && !listItem.hasVisibleMenu && text.length > 0
         }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.templates as TorvaneTemplates
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * The behaviour of every application header: a bar that shrinks and grows while
@@ -67,8 +68,7 @@ Item {
     height: Layout.preferredHeight
     opacity: height > 0 ? 1 : 0
 
-    // Qt 6.4's qmllint types Qt.application without its layoutDirection.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
+    LayoutMirroring.enabled: TP.ApplicationDirection.rightToLeft
     LayoutMirroring.childrenInherit: true
     Theme.inherit: true
 

@@ -75,7 +75,8 @@ QStringList mainModuleLines()
                            {QStringLiteral("AbstractApplicationHeader"), QStringLiteral("AbstractCard"), QStringLiteral("Chip"), QStringLiteral("InlineMessage"),
                             QStringLiteral("OverlayDrawer"), QStringLiteral("OverlaySheet"), QStringLiteral("SingletonHeaderSizeGroup")});
     lines += internalTypes(QStringLiteral("templates/private"),
-                           {QStringLiteral("BackButton"), QStringLiteral("BorderPropertiesGroup"), QStringLiteral("ContextIcon"), QStringLiteral("DrawerHandle"),
+                           {QStringLiteral("BackButton"), QStringLiteral("BorderPropertiesGroup"), QStringLiteral("ContextIcon"), QStringLiteral("DrawerGlyph"),
+                            QStringLiteral("DrawerHandle"),
                             QStringLiteral("ForwardButton"), QStringLiteral("GenericDrawerIcon"), QStringLiteral("IconPropertiesGroup"), QStringLiteral("MenuIcon"),
                             QStringLiteral("NavigationButton"), QStringLiteral("PassiveNotificationsManager")});
     return lines;
@@ -104,8 +105,9 @@ private Q_SLOTS:
                                           QStringLiteral("OverlayDrawer 2.2 OverlayDrawer.qml"),
                                           QStringLiteral("OverlaySheet 2.2 OverlaySheet.qml"),
                                       };
-        QStringList templatesPrivate = {QStringLiteral("module org.halvex.torvane.templates.private")};
-        for (const char *name : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerHandle", "ForwardButton", "GenericDrawerIcon",
+        QStringList templatesPrivate = {QStringLiteral("module org.halvex.torvane.templates.private"),
+                                        QStringLiteral("singleton ApplicationDirection 1.0 ApplicationDirection.qml")};
+        for (const char *name : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerGlyph", "DrawerHandle", "ForwardButton", "GenericDrawerIcon",
                                  "IconPropertiesGroup", "MenuIcon", "NavigationButton", "PassiveNotificationsManager"}) {
             templatesPrivate.append(QStringLiteral("%1 1.0 %1.qml").arg(QLatin1String(name)));
         }

@@ -10,10 +10,8 @@ ColumnLayout {
     id: page
 
     readonly property string title: qsTr("Page actions")
-    readonly property QtObject window: typeof applicationWindow === "function" ? applicationWindow() : null
-    // The window comes from applicationWindow() untyped; its drawer is a GlobalDrawer when it has isMenu.
-    readonly property QtObject drawer: window && window.globalDrawer && window.globalDrawer.isMenu !== undefined // qmllint disable type
-        ? window.globalDrawer : null
+    readonly property ApplicationWindow window: typeof applicationWindow === "function" ? applicationWindow() as ApplicationWindow : null
+    readonly property GlobalDrawer drawer: window ? window.globalDrawer as GlobalDrawer : null
 
     property int saves: 0
 
@@ -65,7 +63,7 @@ ColumnLayout {
     QQC2.Switch {
         text: qsTr("Use the global drawer as a menu (desktop)")
         enabled: page.drawer !== null
-        checked: page.drawer ? page.drawer.isMenu : false // qmllint disable type
+        checked: page.drawer ? page.drawer.isMenu : false
         onToggled: page.drawer.isMenu = checked
     }
 

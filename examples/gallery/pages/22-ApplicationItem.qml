@@ -66,9 +66,8 @@ ColumnLayout {
                     Repeater {
                         model: [listAction, formAction]
                         ToolButton {
-                            required property QtObject modelData
-                            // modelData is a QtObject to qmllint; the model holds actions.
-                            action: modelData // qmllint disable type
+                            required property Action modelData
+                            action: modelData
                             checkable: true
                             display: AbstractButton.TextBesideIcon
                         }
@@ -77,8 +76,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
-                        // pageStack is an Item to qmllint; it holds the item's PageRow.
-                        text: qsTr("%1 page(s), %2").arg(app.pageStack.depth) // qmllint disable type
+                        text: qsTr("%1 page(s), %2").arg((app.pageStack as PageRow).depth)
                             .arg(app.wideScreen ? qsTr("wide screen") : qsTr("narrow screen"))
                     }
                 }

@@ -115,8 +115,7 @@ ColumnLayout {
                 }
             }
 
-            // pageStack is an Item to qmllint; it holds the item's PageRow.
-            Component.onCompleted: pageStack.push(contentPage) // qmllint disable type
+            Component.onCompleted: (pageStack as PageRow).push(contentPage)
 
             OverlayDrawer {
                 id: leftDrawer

@@ -9,7 +9,7 @@ ColumnLayout {
     id: page
 
     readonly property string title: qsTr("Window controls")
-    readonly property QtObject window: typeof applicationWindow === "function" ? applicationWindow() : null
+    readonly property ApplicationWindow window: typeof applicationWindow === "function" ? applicationWindow() as ApplicationWindow : null
 
     spacing: Units.largeSpacing
 
@@ -23,13 +23,12 @@ ColumnLayout {
     QQC2.Switch {
         text: qsTr("Show the window's controls")
         enabled: page.window !== null
-        // The window comes from applicationWindow() untyped; it is the gallery's ApplicationWindow.
-        checked: page.window ? page.window.controlsVisible : true // qmllint disable type
+        checked: page.window ? page.window.controlsVisible : true
         onToggled: page.window.controlsVisible = checked
     }
 
     QQC2.Label {
         color: Theme.textColor
-        text: page.window && page.window.wideScreen ? qsTr("The window is wide") : qsTr("The window is narrow") // qmllint disable type
+        text: page.window && page.window.wideScreen ? qsTr("The window is wide") : qsTr("The window is narrow")
     }
 }

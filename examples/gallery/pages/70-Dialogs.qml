@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import org.halvex.torvane
 import gallery
@@ -165,8 +166,7 @@ ColumnLayout {
         }
         onAccepted: {
             if (currentItem) {
-                // currentItem is an Item to qmllint; the list's delegates are buttons.
-                currentItem.clicked(); // qmllint disable type
+                (currentItem as T.AbstractButton).clicked();
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import org.halvex.torvane
 import org.halvex.torvane.platform
+import org.halvex.torvane.templates.private as TP
 
 /*!
  * Base of the page headers. The page gives it `pageRow` and `page`; inside a
@@ -28,7 +29,7 @@ AbstractApplicationHeader {
     // left the viewport (for a page wholly past an edge they give the same
     // padding as its distance now would) and follows again once it is back.
     // page is an Item in the base header; the page that loads the header is a column.
-    readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport // qmllint disable type
+    readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport
     property real __leftDistance: 0
     property real __rightDistance: 0
 
@@ -38,7 +39,7 @@ AbstractApplicationHeader {
         const pageWidth = page ? page.width : pageRow.width;
         const before = pageX - rowX;
         const after = (rowX + pageRow.width) - (pageX + pageWidth);
-        const rtl = Qt.application.layoutDirection === Qt.RightToLeft; // qmllint disable type
+        const rtl = TP.ApplicationDirection.rightToLeft;
         return {left: rtl ? after : before, right: rtl ? before : after};
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.halvex.torvane
 import org.halvex.torvane.platform
 import org.halvex.torvane.templates as TT
@@ -129,7 +130,7 @@ AbstractApplicationHeader {
 
                 children: header.__globalDrawer && header.__globalDrawer.actions ? header.__globalDrawer.actions : []
                 // The button's state: a tool button leaves its action's own checked state alone.
-                tooltip: menuButton.item && menuButton.item.checked ? qsTr("Close menu") : qsTr("Open menu") // qmllint disable type
+                tooltip: menuButton.item && (menuButton.item as T.AbstractButton).checked ? qsTr("Close menu") : qsTr("Open menu")
             }
 
             // A drawer that leaves menu mode takes its menu along.
@@ -162,8 +163,7 @@ AbstractApplicationHeader {
             Layout.preferredHeight: Math.max(backButton.visible ? backButton.implicitHeight : 0,
                                              forwardButton.visible ? forwardButton.implicitHeight : 0)
             Layout.leftMargin: leftHandleAnchor.visible ? Units.smallSpacing : 0
-            // Qt 6.4's qmllint takes Number for a method and rejects its constants.
-            Layout.maximumWidth: __hasVisibleButton ? Number.POSITIVE_INFINITY : 0 // qmllint disable type
+            Layout.maximumWidth: __hasVisibleButton ? Infinity : 0
 
             TP.BackButton {
                 id: backButton

@@ -1,26 +1,18 @@
 import QtQuick
-import org.halvex.torvane as Torvane
 import org.halvex.torvane.platform
 
 /*!
  * Glyph of a context drawer's handle: three dots in a column while closed,
- * turning into a cross around the middle dot as the drawer opens. Never
- * mirrored: the drawer picks the glyph by the edge as seen after mirroring.
+ * turning into a cross around the middle dot as the drawer opens. The pieces
+ * are drawn into an inner square a small spacing inside every side.
  */
-Item {
+DrawerGlyph {
     id: root
 
-    property Torvane.OverlayDrawer drawer
-    property color color: Theme.textColor
     property int thickness: 2
     property real position: drawer ? drawer.position : 0
 
-    height: Units.iconSizes.smallMedium
     width: Units.iconSizes.smallMedium
-    opacity: 0.8
-    layer.enabled: true
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     Item {
         id: square

@@ -14,10 +14,10 @@ MouseArea {
     id: root
 
     property bool displayToolTip: true
-    // Typed by the Controls drawer: the drawer template creates this handle,
-    // so naming the template type here would make the two files depend on each other.
-    // The lines that read the template's own members (handleVisible, drawerOpen)
-    // are therefore marked for qmllint.
+    // Typed by the Controls drawer: the drawer template creates this handle, and
+    // the engine refuses a property typed by the template here as a cyclic
+    // dependency between the two files. The template's own members are read by
+    // name in the three marked properties below, which the rest of the file uses.
     property T.Drawer drawer
     readonly property T.Overlay overlay: drawer ? drawer.Overlay.overlay : null
     readonly property Item handleAnchor: {
@@ -39,7 +39,10 @@ MouseArea {
     // False while a handle made for a drawer that has just come to want one
     // waits to slide in.
     property bool __arrived: true
-    readonly property bool __shown: !!drawer && drawer.handleVisible && __arrived // qmllint disable type
+    readonly property bool __handleVisible: !!drawer && drawer.handleVisible // qmllint disable type
+    readonly property bool __drawerOpen: !!drawer && drawer.drawerOpen // qmllint disable type
+    readonly property string __toolTipText: !drawer ? "" : (__drawerOpen ? drawer.handleOpenToolTip : drawer.handleClosedToolTip) // qmllint disable type
+    readonly property bool __shown: __handleVisible && __arrived
     readonly property bool __sideEdge: !!drawer && (drawer.edge === Qt.LeftEdge || drawer.edge === Qt.RightEdge)
     // The drawers of an application item embedded in a larger scene live in
     // the window's overlay, but the window's edges and toolbar are the host's:
@@ -58,15 +61,15 @@ MouseArea {
 
     function __toggleDrawer() {
         if (drawer) {
-            drawer.drawerOpen = !drawer.drawerOpen; // qmllint disable type
+            drawer.drawerOpen = !__drawerOpen;
         }
     }
 
     parent: overlay ? overlay.parent : null
-    z: overlay ? overlay.z + (drawer && drawer.modal && drawer.drawerOpen ? 1 : -1) : 0 // qmllint disable type
+    z: overlay ? overlay.z + (drawer && drawer.modal && __drawerOpen ? 1 : -1) : 0
     preventStealing: true
     hoverEnabled: __anchorShown
-    enabled: drawer ? drawer.handleVisible : false // qmllint disable type
+    enabled: __handleVisible
     x: {
         if (!drawer) {
             return 0;
@@ -133,7 +136,7 @@ MouseArea {
     }
 
     ToolTip.visible: displayToolTip && containsMouse
-    ToolTip.text: drawer && drawer.drawerOpen ? drawer.handleOpenToolTip : (drawer ? drawer.handleClosedToolTip : "") // qmllint disable type
+    ToolTip.text: __toolTipText
     ToolTip.delay: Units.toolTipDelay
 
     Behavior on anchors.bottomMargin {
@@ -222,7 +225,7 @@ MouseArea {
             height: width
             visible: root.__desktop
 
-            Accessible.name: root.drawer && root.drawer.drawerOpen ? root.drawer.handleOpenToolTip : (root.drawer ? root.drawer.handleClosedToolTip : "")
+            Accessible.name: root.__toolTipText
 
             onClicked: {
                 root.displayToolTip = false;

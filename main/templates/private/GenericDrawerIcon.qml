@@ -16,8 +16,8 @@ Item {
     property color color: Theme.textColor
 
     readonly property real __position: drawer ? drawer.position : 0
-    // The handle is typed Item; pressed is the drawer handle's own member.
-    readonly property bool __pressed: !!drawer && !!drawer.handle && !!drawer.handle.pressed // qmllint disable type
+    readonly property DrawerHandle __handle: drawer ? drawer.handle as DrawerHandle : null
+    readonly property bool __pressed: !!__handle && __handle.pressed
 
     function __iconSource(group) {
         if (!group) {

@@ -1,24 +1,13 @@
 import QtQuick
-import org.halvex.torvane as Torvane
 import org.halvex.torvane.platform
 
 /*!
  * Glyph of a menu drawer's handle: three bars while closed, morphing into a
- * cross as the drawer opens. Never mirrored: the drawer picks the glyph by the
- * edge as seen after mirroring.
+ * cross as the drawer opens. The bars are drawn into an inner square a small
+ * spacing inside every side.
  */
-Item {
+DrawerGlyph {
     id: root
-
-    property Torvane.OverlayDrawer drawer
-    property color color: Theme.textColor
-
-    height: Units.iconSizes.smallMedium
-    width: height
-    opacity: 0.8
-    layer.enabled: true
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     Item {
         id: square
