@@ -127,7 +127,7 @@ void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
         m_contentItem->m_viewAnchorItem = m_currentItem;
     }
     m_contentItem->m_shouldAnimate = false;
-    polish();
+    m_contentItem->requestLayout();
     Q_EMIT columnResizeModeChanged();
 }
 
@@ -145,7 +145,7 @@ void ColumnView::setColumnWidth(qreal width)
     }
     m_contentItem->m_columnWidth = width;
     m_contentItem->m_shouldAnimate = false;
-    polish();
+    m_contentItem->requestLayout();
     Q_EMIT columnWidthChanged();
 }
 
@@ -277,7 +277,7 @@ void ColumnView::setTopPadding(qreal padding)
         return;
     }
     m_topPadding = padding;
-    polish();
+    m_contentItem->requestLayout();
     Q_EMIT topPaddingChanged();
 }
 
@@ -292,7 +292,7 @@ void ColumnView::setBottomPadding(qreal padding)
         return;
     }
     m_bottomPadding = padding;
-    polish();
+    m_contentItem->requestLayout();
     Q_EMIT bottomPaddingChanged();
 }
 
@@ -431,7 +431,9 @@ void ColumnView::addItem(QQuickItem *item)
 
 void ColumnView::adoptColumn(int pos, QQuickItem *item)
 {
-    m_contentItem->m_items.insert(qBound(0, pos, count()), item);
+    const int position = qBound(0, pos, count());
+    m_contentItem->m_items.insert(position, item);
+    m_contentItem->columnInserted(position);
     connect(item, &QObject::destroyed, this, &ColumnView::columnDestroyed, Qt::UniqueConnection);
 
     ColumnViewAttached *attached = attachedFor(item);
@@ -452,11 +454,12 @@ void ColumnView::adoptColumn(int pos, QQuickItem *item)
 
 void ColumnView::attachGlobalItems(ColumnViewAttached *attached)
 {
+    auto column = qobject_cast<QQuickItem *>(attached->parent());
     if (QQuickItem *header = attached->globalHeader()) {
-        m_contentItem->connectHeader(nullptr, header);
+        m_contentItem->connectHeader(column, nullptr, header);
     }
     if (QQuickItem *footer = attached->globalFooter()) {
-        m_contentItem->connectFooter(nullptr, footer);
+        m_contentItem->connectFooter(column, nullptr, footer);
     }
     m_contentItem->watchAttached(attached);
 }
@@ -522,6 +525,7 @@ void ColumnView::moveItem(int from, int to)
         return;
     }
     m_contentItem->m_items.move(from, to);
+    m_contentItem->columnsReordered();
     m_contentItem->m_shouldAnimate = true;
     // The order changed without the count: bindings on the list (its last
     // entry, say) must hear of it.
@@ -542,7 +546,7 @@ void ColumnView::moveItem(int from, int to)
         m_currentIndex = *current;
         Q_EMIT currentIndexChanged();
     }
-    polish();
+    m_contentItem->requestLayout();
 }
 
 QQuickItem *ColumnView::removeItem(const QVariant &item)
@@ -674,6 +678,7 @@ void ColumnView::adoptContentItem(QQuickItem *item, bool deleteOnRemove)
         return;
     }
     m_contentItem->m_items.append(item);
+    m_contentItem->columnInserted(int(m_contentItem->m_items.size()) - 1);
     connect(item, &QObject::destroyed, this, &ColumnView::columnDestroyed, Qt::UniqueConnection);
     ColumnViewAttached *attached = attachedFor(item);
     QQuickItem *parent = item->parentItem();
@@ -716,6 +721,7 @@ QQuickItem *ColumnView::contentChildren_at(QQmlListProperty<QQuickItem> *prop, q
 void ColumnView::contentChildren_clear(QQmlListProperty<QQuickItem> *prop)
 {
     static_cast<ColumnView *>(prop->object)->m_contentItem->m_items.clear();
+    static_cast<ColumnView *>(prop->object)->m_contentItem->columnsReordered();
 }
 
 QQmlListProperty<QObject> ColumnView::contentData()
@@ -765,7 +771,7 @@ void ColumnView::classBegin()
                 return;
             }
             m_contentItem->m_columnWidth = pool->units()->gridUnit() * 20;
-            polish();
+            m_contentItem->requestLayout();
             Q_EMIT columnWidthChanged();
         };
         auto followDuration = [this, pool]() {
@@ -789,7 +795,7 @@ void ColumnView::componentComplete()
 {
     m_complete = true;
     QQuickItem::componentComplete();
-    polish();
+    m_contentItem->requestLayout();
 }
 
 void ColumnView::updatePolish()
@@ -812,7 +818,7 @@ void ColumnView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     m_contentItem->setY(m_topPadding);
     m_contentItem->setHeight(newGeometry.height() - m_topPadding - m_bottomPadding);
     m_contentItem->m_shouldAnimate = false;
-    polish();
+    m_contentItem->requestLayout();
     m_contentItem->updateVisibleItems();
 }
 
