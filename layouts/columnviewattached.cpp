@@ -21,7 +21,8 @@ void ColumnViewAttached::setIndex(int index)
     const bool oldFill = fillWidth();
     const int oldIndex = m_index;
     m_index = index;
-    if (!m_customFillWidth && m_view && fillWidth() != oldFill) {
+    m_reportedFill = fillWidth();
+    if (!m_customFillWidth && m_view && m_reportedFill != oldFill) {
         Q_EMIT fillWidthChanged();
     }
     if (index != oldIndex) {
@@ -113,8 +114,12 @@ void ColumnViewAttached::setView(ColumnView *view)
     }
     m_view = view;
     if (view) {
+        // Only the columns that stop or start being the last one change:
+        // telling every column of every push would cost each push the
+        // whole row.
         connect(view, &ColumnView::countChanged, this, [this]() {
-            if (!m_customFillWidth) {
+            if (!m_customFillWidth && fillWidth() != m_reportedFill) {
+                m_reportedFill = !m_reportedFill;
                 Q_EMIT fillWidthChanged();
             }
         });
@@ -125,7 +130,8 @@ void ColumnViewAttached::setView(ColumnView *view)
         });
     }
     Q_EMIT viewChanged();
-    if (fillWidth() != oldFill) {
+    m_reportedFill = fillWidth();
+    if (m_reportedFill != oldFill) {
         Q_EMIT fillWidthChanged();
     }
     if (reservedSpace() != oldSpace) {

@@ -105,6 +105,8 @@ private:
     QPointer<QQuickItem> m_globalHeader;
     QPointer<QQuickItem> m_globalFooter;
     QPointer<QQuickItem> m_originalParent;
+    // The following fill width last told, to signal only its changes.
+    bool m_reportedFill = false;
     bool m_customFillWidth = false;
     bool m_customReservedSpace = false;
     bool m_preventStealing = false;

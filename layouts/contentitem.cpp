@@ -60,6 +60,8 @@ ContentItem::~ContentItem()
         disconnect(item, nullptr, this, nullptr);
         if (ColumnViewAttached *attached = ColumnView::attachedFor(item, false)) {
             disconnect(attached, nullptr, this, nullptr);
+            // A column that outlives the view is drawn wherever it goes.
+            setCulled(item, attached, false);
         }
     }
 }
@@ -183,7 +185,11 @@ int ContentItem::layoutPositionOf(QQuickItem *column) const
     }
     const ColumnViewAttached *attached = ColumnView::attachedFor(column, false);
     const int index = attached ? attached->index() : -1;
-    return index >= 0 && index < m_items.size() && m_items.at(index) == column ? index : 0;
+    if (index >= 0 && index < m_items.size() && m_items.at(index) == column) {
+        return index;
+    }
+    // Not laid out yet: a pointer search, no column touched.
+    return std::max(0, int(m_items.indexOf(column)));
 }
 
 void ContentItem::layoutItems()
@@ -538,8 +544,22 @@ void ContentItem::slideFinished()
 
 void ContentItem::setInViewport(QQuickItem *item, bool inViewport)
 {
-    ColumnView::attachedFor(item, true)->setInViewport(inViewport);
+    ColumnViewAttached *attached = ColumnView::attachedFor(item, true);
+    attached->setInViewport(inViewport);
     item->setEnabled(inViewport);
+    setCulled(item, attached, !inViewport);
+}
+
+void ContentItem::setCulled(QQuickItem *column, ColumnViewAttached *attached, bool culled)
+{
+    // The view clips: a column outside the viewport, with its header and
+    // footer, costs the renderer nothing.
+    LayoutsQtPrivate::setCulled(column, culled);
+    for (QQuickItem *global : {attached->globalHeader(), attached->globalFooter()}) {
+        if (global) {
+            LayoutsQtPrivate::setCulled(global, culled);
+        }
+    }
 }
 
 void ContentItem::scanVisibleItems(QList<QQuickItem *> &newItems)
@@ -555,8 +575,10 @@ void ContentItem::scanVisibleItems(QList<QQuickItem *> &newItems)
         if (inViewport) {
             newItems.append(item);
         }
-        attachedAt(i)->setInViewport(inViewport);
+        ColumnViewAttached *attached = attachedAt(i);
+        attached->setInViewport(inViewport);
         item->setEnabled(inViewport);
+        setCulled(item, attached, !inViewport);
     }
 }
 
@@ -651,6 +673,7 @@ void ContentItem::forgetItem(QQuickItem *item)
     disconnect(item, nullptr, m_view, nullptr);
 
     dropSeparators(item);
+    setCulled(item, attached, false);
 
     for (QQuickItem *global : {attached->globalHeader(), attached->globalFooter()}) {
         if (global) {
@@ -777,6 +800,7 @@ void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *column, QQuic
         m_globalOwners.remove(oldItem);
     }
     if (oldItem && !LayoutsQtPrivate::wasDeleted(oldItem)) {
+        LayoutsQtPrivate::setCulled(oldItem, false);
         disconnect(oldItem, nullptr, this, nullptr);
         oldItem->setParentItem(nullptr);
     }
@@ -786,7 +810,7 @@ void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *column, QQuic
         connect(newItem, &QQuickItem::visibleChanged, this, &ContentItem::globalItemChanged);
         newItem->setParentItem(holder);
     }
-    requestLayout();
+    requestLayout(column ? layoutPositionOf(column) : 0);
 }
 
 void ContentItem::globalItemChanged()

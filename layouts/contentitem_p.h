@@ -94,6 +94,7 @@ private:
     int layoutPositionOf(QQuickItem *column) const;
     void globalItemChanged();
     void setInViewport(QQuickItem *item, bool inViewport);
+    static void setCulled(QQuickItem *column, ColumnViewAttached *attached, bool culled);
     void scanVisibleItems(QList<QQuickItem *> &newItems);
     // Left edge of a pinned column of width at running x sum: stuck to the
     // leading edge when scrolled past it, held inside the trailing edge.

@@ -63,6 +63,8 @@ private:
 
     // dimension names what changed: Width, Height or Both.
     void adjust(Mode dimension);
+    // Writes the common sizes last computed into one item.
+    void writeSizes(QQuickItem *item, bool widths, bool heights);
     QQmlProperty layoutProperty(QQuickItem *item, const QString &name, QQmlContext *context);
     QQmlContext *layoutsScope(QQmlEngine *engine);
 
