@@ -56,16 +56,16 @@ void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
     if (item) {
         QList<QMetaObject::Connection> &connections = group->d->connections[item];
         connections.append(connect(item, &QQuickItem::implicitWidthChanged, group, [group]() {
-            group->adjust(Width);
+            group->adjust(Width, false);
         }));
         connections.append(connect(item, &QQuickItem::implicitHeightChanged, group, [group]() {
-            group->adjust(Height);
+            group->adjust(Height, false);
         }));
         // A member that goes away no longer holds the others at its size. Its
         // entry stays (empty), but its connections are forgotten with it.
         connections.append(connect(item, &QObject::destroyed, group, [group, item]() {
             group->d->connections.remove(item);
-            group->adjust(group->d->mode);
+            group->adjust(group->d->mode, false);
         }));
     }
     // A new item no larger than the others leaves their common size as it
@@ -119,7 +119,7 @@ void SizeGroup::componentComplete()
     adjust(Both);
 }
 
-void SizeGroup::adjust(Mode dimension)
+void SizeGroup::adjust(Mode dimension, bool rewrite)
 {
     if ((dimension == Height && d->mode == Width) || (dimension == Width && d->mode == Height)) {
         return;
@@ -144,9 +144,15 @@ void SizeGroup::adjust(Mode dimension)
         maxHeight = std::max(maxHeight, item->implicitHeight());
     }
 
+    // Every item already holds the common size while it stays the same: a
+    // member resized within it changes nothing for anyone.
+    const bool same = d->maximaKnown && (!widths || maxWidth == d->maxWidth) && (!heights || maxHeight == d->maxHeight);
     d->maxWidth = maxWidth;
     d->maxHeight = maxHeight;
     d->maximaKnown = true;
+    if (same && !rewrite) {
+        return;
+    }
     for (const QPointer<QQuickItem> &item : std::as_const(d->items)) {
         if (item) {
             writeSizes(item, widths, heights);

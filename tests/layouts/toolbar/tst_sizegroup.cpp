@@ -150,6 +150,26 @@ private Q_SLOTS:
         QCOMPARE(preferred(m_a, name), othersRewritten ? expected : 7.0);
     }
 
+    // A member whose implicit size changes without moving the common size
+    // costs no writes (a value set in between stays); one that moves it
+    // sizes everyone anew.
+    void resizeWithinTheMaximum()
+    {
+        QVERIFY(create("Height"));
+        QQmlProperty(m_a, QStringLiteral("Layout.preferredHeight"), qmlContext(m_a)).write(7);
+        m_c->setImplicitHeight(38);
+        QCOMPARE(heights(), (QList<qreal>{7, 40, 40}));
+        m_b->setImplicitHeight(20);
+        QCOMPARE(heights(), (QList<qreal>{38, 38, 38}));
+        // The mode's other dimension changes nothing either way.
+        QQmlProperty(m_a, QStringLiteral("Layout.preferredHeight"), qmlContext(m_a)).write(7);
+        m_c->setImplicitWidth(400);
+        QCOMPARE(heights(), (QList<qreal>{7, 38, 38}));
+        // relayout() writes everyone whatever.
+        m_group->relayout();
+        QCOMPARE(heights(), (QList<qreal>{38, 38, 38}));
+    }
+
     void widthGroup()
     {
         QVERIFY(create("Width"));
