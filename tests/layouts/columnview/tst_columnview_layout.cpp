@@ -666,6 +666,56 @@ ColumnView {
         QCOMPARE(view->implicitWidth(), implicitSum);
     }
 
+    // Columns outside the viewport are not drawn, which the clip hides; one
+    // that leaves the view is drawn again wherever it goes, and one scrolled
+    // back in is drawn again.
+    void columnsOutsideTheViewport()
+    {
+        ViewHarness h;
+        QVERIFY(h.load(R"(
+import QtQuick
+import org.halvex.torvane.layouts
+Item {
+    width: 800; height: 300
+    Item { objectName: "holder"; x: 600; width: 200; height: 300 }
+    ColumnView {
+        objectName: "view"
+        width: 400; height: 300; columnWidth: 200; scrollDuration: 0; separatorVisible: false
+        Rectangle { color: "blue"; ColumnView.fillWidth: false }
+        Rectangle { color: "blue"; ColumnView.fillWidth: false }
+    }
+}
+)", 800, 300));
+        ColumnView *view = h.view();
+        h.window()->setColor(Qt::white);
+        QQuickItem *holder = h.named(QStringLiteral("holder"));
+        QQmlComponent component(h.engine());
+        component.setData("import QtQuick\nimport org.halvex.torvane.layouts\nRectangle { color: \"red\"; ColumnView.fillWidth: false }\n", QUrl());
+        auto red = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY(red);
+        red->setParentItem(holder);
+        view->addItem(red);
+        view->addItem(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY(h.settleAll());
+        // Scrolled back to the start: the red column lies beyond the edge.
+        view->setContentX(0);
+        QVERIFY(h.settle());
+        QVERIFY(!h.attached(red)->inViewport());
+        QCOMPARE(h.window()->grabWindow().pixelColor(100, 150), QColor(Qt::blue));
+        view->setContentX(300);
+        QVERIFY(h.settle());
+        QCOMPARE(h.window()->grabWindow().pixelColor(150, 150), QColor(Qt::red));
+        view->setContentX(0);
+        QVERIFY(h.settle());
+
+        QCOMPARE(view->removeItem(QVariant::fromValue(red)), red);
+        QCOMPARE(red->parentItem(), holder);
+        red->setVisible(true);
+        red->setPosition(QPointF(0, 0));
+        red->setSize(QSizeF(200, 300));
+        QCOMPARE(h.window()->grabWindow().pixelColor(700, 150), QColor(Qt::red));
+    }
+
     // Only the columns that stop or start being the last one hear of it.
     void fillWidthSignalsItsChanges()
     {
