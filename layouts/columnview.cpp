@@ -745,8 +745,13 @@ QQuickItem *ColumnView::contentChildren_at(QQmlListProperty<QQuickItem> *prop, q
 
 void ColumnView::contentChildren_clear(QQmlListProperty<QQuickItem> *prop)
 {
-    static_cast<ColumnView *>(prop->object)->d->contentItem->m_items.clear();
-    static_cast<ColumnView *>(prop->object)->d->contentItem->columnsReordered();
+    ContentItem *content = static_cast<ColumnView *>(prop->object)->d->contentItem;
+    // Items that stop being columns are drawn wherever they are.
+    for (QQuickItem *item : std::as_const(content->m_items)) {
+        ContentItem::setCulled(item, attachedFor(item, true), false);
+    }
+    content->m_items.clear();
+    content->columnsReordered();
 }
 
 QQmlListProperty<QObject> ColumnView::contentData()

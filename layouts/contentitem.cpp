@@ -198,8 +198,9 @@ void ContentItem::layoutItems()
         return;
     }
     if (m_inLayout) {
-        // A header resized by this very pass: lay out again afterwards.
-        requestLayout();
+        // A header resized by this very pass: lay out again afterwards, from
+        // where the caller said.
+        m_view->polish();
         return;
     }
     m_inLayout = true;
@@ -256,6 +257,8 @@ void ContentItem::layoutItems()
     for (qsizetype k = start; k < order.size(); ++k) {
         QQuickItem *child = order.at(k);
         if (isHolder(child)) {
+            // Keeps the slots in step with the list.
+            m_slots.push_back({child, sum, implicitSum, implicitMaxHeight, position - 1, qsizetype(m_regular.size())});
             continue;
         }
         // order is m_items, reversed from right to left.

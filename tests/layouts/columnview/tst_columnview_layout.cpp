@@ -692,10 +692,13 @@ Item {
         QQmlComponent component(h.engine());
         component.setData("import QtQuick\nimport org.halvex.torvane.layouts\nRectangle { color: \"red\"; ColumnView.fillWidth: false }\n", QUrl());
         auto red = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY(red);
+        auto last = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY(red && last);
+        red->setParent(h.root());
+        last->setParent(h.root());
         red->setParentItem(holder);
         view->addItem(red);
-        view->addItem(qobject_cast<QQuickItem *>(component.create()));
+        view->addItem(last);
         QVERIFY(h.settleAll());
         // Scrolled back to the start: the red column lies beyond the edge.
         view->setContentX(0);
