@@ -165,6 +165,20 @@ void ContentItem::requestLayout(int from)
     }
 }
 
+void ContentItem::invalidateLayoutFor(QQuickItem *column)
+{
+    // Everything is placed anew already: no need to look the column up.
+    if (m_dirtyFrom > 0) {
+        invalidateLayout(layoutPositionOf(column));
+    }
+}
+
+void ContentItem::requestLayoutFor(QQuickItem *column)
+{
+    invalidateLayoutFor(column);
+    m_view->polish();
+}
+
 void ContentItem::columnsReordered()
 {
     m_dirtyFrom = 0;
@@ -924,10 +938,10 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
         attached->setView(m_view);
         // What concerns one column moves that column and the ones after it.
         connect(attached, &ColumnViewAttached::fillWidthChanged, this, [this, child]() {
-            requestLayout(layoutPositionOf(child));
+            requestLayoutFor(child);
         });
         connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, [this, child]() {
-            requestLayout(layoutPositionOf(child));
+            requestLayoutFor(child);
         });
         connect(attached, &ColumnViewAttached::pinnedChanged, this, [this]() {
             m_hasPinned = true;
@@ -940,20 +954,20 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
                 // The width the running pass gives the column asks for no
                 // second pass.
                 if (child != m_sizing) {
-                    requestLayout(layoutPositionOf(child));
+                    requestLayoutFor(child);
                 }
             });
             connect(child, &QObject::destroyed, m_view, &ColumnView::columnDestroyed, Qt::UniqueConnection);
         }
         // Read by the next pass, whenever it comes, as before.
         connect(child, &QQuickItem::implicitWidthChanged, this, [this, child]() {
-            invalidateLayout(layoutPositionOf(child));
+            invalidateLayoutFor(child);
         });
         connect(child, &QQuickItem::implicitHeightChanged, this, [this, child]() {
-            invalidateLayout(layoutPositionOf(child));
+            invalidateLayoutFor(child);
         });
         connect(child, &QQuickItem::visibleChanged, this, [this, child]() {
-            invalidateLayout(layoutPositionOf(child));
+            invalidateLayoutFor(child);
             m_viewportScanNeeded = true;
         });
         if (m_view->separatorVisible()) {

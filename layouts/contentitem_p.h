@@ -39,6 +39,9 @@ public:
     void invalidateLayout(int from = 0);
     // As invalidateLayout(), and polishes the view.
     void requestLayout(int from = 0);
+    // The same from a column on.
+    void invalidateLayoutFor(QQuickItem *column);
+    void requestLayoutFor(QQuickItem *column);
     // The column list changed other than by an insertion: no column may be
     // where the last pass left it.
     void columnsReordered();
