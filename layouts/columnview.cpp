@@ -56,40 +56,65 @@ std::optional<int> integerOf(const QVariant &value)
 }
 }
 
+class ColumnViewPrivate
+{
+public:
+    ContentItem *contentItem = nullptr;
+    QList<QObject *> contentData;
+    QPointer<QQuickItem> currentItem;
+    int currentIndex = -1;
+    qreal topPadding = 0;
+    qreal bottomPadding = 0;
+    qreal oldMouseX = -1;
+    qreal oldMouseY = -1;
+    qreal startMouseX = -1;
+    qreal startMouseY = -1;
+    bool mouseDown = false;
+    bool interactive = true;
+    bool dragging = false;
+    bool moving = false;
+    bool separatorVisible = true;
+    bool complete = false;
+    bool acceptsMouse = false;
+    bool columnWidthFollowsUnits = true;
+    bool scrollDurationFollowsUnits = true;
+};
+
 ColumnView::ColumnView(QQuickItem *parent)
     : QQuickItem(parent)
+    , d(std::make_unique<ColumnViewPrivate>())
 {
-    m_contentItem = new ContentItem(this);
+    d->contentItem = new ContentItem(this);
     setClip(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::BackButton | Qt::ForwardButton);
     // Touch reaches the view as synthesized mouse events.
     setAcceptTouchEvents(false);
     setFiltersChildMouseEvents(true);
 
-    connect(m_contentItem->m_slideAnim, &QPropertyAnimation::finished, this, [this]() {
-        m_moving = false;
+    connect(d->contentItem->m_slideAnim, &QPropertyAnimation::finished, this, [this]() {
+        d->moving = false;
         Q_EMIT movingChanged();
     });
-    connect(m_contentItem, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
-    connect(m_contentItem, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
+    connect(d->contentItem, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
+    connect(d->contentItem, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
     connect(this, &QQuickItem::activeFocusChanged, this, [this]() {
-        if (hasActiveFocus() && m_currentItem) {
-            m_currentItem->forceActiveFocus();
+        if (hasActiveFocus() && d->currentItem) {
+            d->currentItem->forceActiveFocus();
         }
     });
 
     // The view's own attached object is made on demand (see
     // qmlAttachedProperties): QML sets up its bookkeeping only after the
     // constructor.
-    attachedFor(m_contentItem)->setView(this);
+    attachedFor(d->contentItem)->setView(this);
 }
 
 ColumnView::~ColumnView()
 {
     // The content item calls back into the view; let it go while the view is
     // still whole. Its columns stay with their owners.
-    delete m_contentItem;
-    m_contentItem = nullptr;
+    delete d->contentItem;
+    d->contentItem = nullptr;
 }
 
 ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
@@ -114,87 +139,87 @@ ColumnViewAttached *ColumnView::attachedFor(QObject *object, bool create)
 
 ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
 {
-    return m_contentItem->m_columnResizeMode;
+    return d->contentItem->m_columnResizeMode;
 }
 
 void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
 {
-    if (m_contentItem->m_columnResizeMode == mode) {
+    if (d->contentItem->m_columnResizeMode == mode) {
         return;
     }
-    m_contentItem->m_columnResizeMode = mode;
-    if (mode == SingleColumn && m_currentItem) {
-        m_contentItem->m_viewAnchorItem = m_currentItem;
+    d->contentItem->m_columnResizeMode = mode;
+    if (mode == SingleColumn && d->currentItem) {
+        d->contentItem->m_viewAnchorItem = d->currentItem;
     }
-    m_contentItem->m_shouldAnimate = false;
-    polish();
+    d->contentItem->m_shouldAnimate = false;
+    d->contentItem->requestLayout();
     Q_EMIT columnResizeModeChanged();
 }
 
 qreal ColumnView::columnWidth() const
 {
-    return m_contentItem->m_columnWidth;
+    return d->contentItem->m_columnWidth;
 }
 
 void ColumnView::setColumnWidth(qreal width)
 {
     // Any write, even of the same value, ends following the grid unit.
-    m_columnWidthFollowsUnits = false;
-    if (m_contentItem->m_columnWidth == width) {
+    d->columnWidthFollowsUnits = false;
+    if (d->contentItem->m_columnWidth == width) {
         return;
     }
-    m_contentItem->m_columnWidth = width;
-    m_contentItem->m_shouldAnimate = false;
-    polish();
+    d->contentItem->m_columnWidth = width;
+    d->contentItem->m_shouldAnimate = false;
+    d->contentItem->requestLayout();
     Q_EMIT columnWidthChanged();
 }
 
 int ColumnView::count() const
 {
-    return m_contentItem->m_items.size();
+    return d->contentItem->m_items.size();
 }
 
 int ColumnView::currentIndex() const
 {
-    return m_currentIndex;
+    return d->currentIndex;
 }
 
 void ColumnView::setCurrentIndex(int index)
 {
-    if (index < -1 || index == m_currentIndex || index >= count()) {
+    if (index < -1 || index == d->currentIndex || index >= count()) {
         return;
     }
-    m_currentIndex = index;
+    d->currentIndex = index;
 
     if (index == -1) {
         setCurrentColumn(nullptr);
     } else {
-        setCurrentColumn(m_contentItem->m_items.at(index));
-        Q_ASSERT(m_currentItem);
-        m_currentItem->forceActiveFocus();
+        setCurrentColumn(d->contentItem->m_items.at(index));
+        Q_ASSERT(d->currentItem);
+        d->currentItem->forceActiveFocus();
 
-        QRectF mapped = m_currentItem->mapRectToItem(this, QRectF(QPointF(0, 0), m_currentItem->size()));
-        const bool sliding = m_contentItem->m_slideAnim->state() != QAbstractAnimation::Stopped;
+        QRectF mapped = d->currentItem->mapRectToItem(this, QRectF(QPointF(0, 0), d->currentItem->size()));
+        const bool sliding = d->contentItem->m_slideAnim->state() != QAbstractAnimation::Stopped;
         if (sliding) {
             // Judge the column where the running slide will leave it.
-            mapped.moveLeft(mapped.left() - m_contentItem->x() + int(m_contentItem->m_slideAnim->endValue().toReal()));
+            mapped.moveLeft(mapped.left() - d->contentItem->x() + int(d->contentItem->m_slideAnim->endValue().toReal()));
         }
-        const qreal left = m_contentItem->m_leftPinnedSpace;
-        const QRectF freeArea(left, 0, width() - m_contentItem->m_rightPinnedSpace - left, height());
+        const qreal left = d->contentItem->m_leftPinnedSpace;
+        const QRectF freeArea(left, 0, width() - d->contentItem->m_rightPinnedSpace - left, height());
 
-        if (!m_mouseDown) {
+        if (!d->mouseDown) {
             if (freeArea.contains(mapped)) {
                 // Already in view, or will be once the running slide ends: a
                 // snap from halfway would throw that destination away.
                 if (!sliding) {
-                    m_contentItem->snapToItem();
+                    d->contentItem->snapToItem();
                 }
             } else {
-                m_contentItem->m_viewAnchorItem = m_currentItem;
+                d->contentItem->m_viewAnchorItem = d->currentItem;
                 if (isRightToLeft()) {
-                    m_contentItem->animateX(-m_currentItem->x() - m_currentItem->width() + width());
+                    d->contentItem->animateX(-d->currentItem->x() - d->currentItem->width() + width());
                 } else {
-                    m_contentItem->animateX(left - m_currentItem->x());
+                    d->contentItem->animateX(left - d->currentItem->x());
                 }
             }
         }
@@ -206,34 +231,34 @@ void ColumnView::setCurrentIndex(int index)
 
 void ColumnView::columnRemovedAt(int position)
 {
-    if (m_contentItem->m_items.isEmpty()) {
+    if (d->contentItem->m_items.isEmpty()) {
         // Nothing left to be current.
-        if (m_currentIndex != -1) {
-            m_currentIndex = -1;
+        if (d->currentIndex != -1) {
+            d->currentIndex = -1;
             setCurrentColumn(nullptr);
             Q_EMIT currentIndexChanged();
             Q_EMIT currentItemChanged();
         }
-    } else if (m_currentIndex > position) {
+    } else if (d->currentIndex > position) {
         // The same column stays current; only its position moved.
-        --m_currentIndex;
+        --d->currentIndex;
         Q_EMIT currentIndexChanged();
-    } else if (m_currentIndex == position) {
+    } else if (d->currentIndex == position) {
         setCurrentIndex(position - 1);
     }
 }
 
 void ColumnView::setCurrentColumn(QQuickItem *item)
 {
-    if (m_currentItem == item) {
+    if (d->currentItem == item) {
         return;
     }
-    if (m_currentItem) {
-        if (ColumnViewAttached *attached = attachedFor(m_currentItem, false)) {
+    if (d->currentItem) {
+        if (ColumnViewAttached *attached = attachedFor(d->currentItem, false)) {
             attached->setCurrent(false);
         }
     }
-    m_currentItem = item;
+    d->currentItem = item;
     if (item) {
         attachedFor(item, true)->setCurrent(true);
     }
@@ -241,95 +266,95 @@ void ColumnView::setCurrentColumn(QQuickItem *item)
 
 QQuickItem *ColumnView::currentItem() const
 {
-    return m_currentItem;
+    return d->currentItem;
 }
 
 QQuickItem *ColumnView::contentItem() const
 {
-    return m_contentItem;
+    return d->contentItem;
 }
 
 qreal ColumnView::contentX() const
 {
-    return -m_contentItem->x();
+    return -d->contentItem->x();
 }
 
 void ColumnView::setContentX(qreal x)
 {
     // A running slide would overwrite the written position.
-    m_contentItem->m_slideAnim->stop();
-    m_contentItem->setX(std::round(-x));
+    d->contentItem->m_slideAnim->stop();
+    d->contentItem->setX(std::round(-x));
 }
 
 qreal ColumnView::contentWidth() const
 {
-    return m_contentItem->width();
+    return d->contentItem->width();
 }
 
 qreal ColumnView::topPadding() const
 {
-    return m_topPadding;
+    return d->topPadding;
 }
 
 void ColumnView::setTopPadding(qreal padding)
 {
-    if (m_topPadding == padding) {
+    if (d->topPadding == padding) {
         return;
     }
-    m_topPadding = padding;
-    polish();
+    d->topPadding = padding;
+    d->contentItem->requestLayout();
     Q_EMIT topPaddingChanged();
 }
 
 qreal ColumnView::bottomPadding() const
 {
-    return m_bottomPadding;
+    return d->bottomPadding;
 }
 
 void ColumnView::setBottomPadding(qreal padding)
 {
-    if (m_bottomPadding == padding) {
+    if (d->bottomPadding == padding) {
         return;
     }
-    m_bottomPadding = padding;
-    polish();
+    d->bottomPadding = padding;
+    d->contentItem->requestLayout();
     Q_EMIT bottomPaddingChanged();
 }
 
 int ColumnView::scrollDuration() const
 {
-    return m_contentItem->m_slideAnim->duration();
+    return d->contentItem->m_slideAnim->duration();
 }
 
 void ColumnView::setScrollDuration(int duration)
 {
-    m_scrollDurationFollowsUnits = false;
-    if (m_contentItem->m_slideAnim->duration() == duration) {
+    d->scrollDurationFollowsUnits = false;
+    if (d->contentItem->m_slideAnim->duration() == duration) {
         return;
     }
-    m_contentItem->m_slideAnim->setDuration(duration);
+    d->contentItem->m_slideAnim->setDuration(duration);
     Q_EMIT scrollDurationChanged();
 }
 
 bool ColumnView::separatorVisible() const
 {
-    return m_separatorVisible;
+    return d->separatorVisible;
 }
 
 void ColumnView::setSeparatorVisible(bool visible)
 {
-    if (m_separatorVisible == visible) {
+    if (d->separatorVisible == visible) {
         return;
     }
-    m_separatorVisible = visible;
+    d->separatorVisible = visible;
     Q_EMIT separatorVisibleChanged();
 }
 
 QList<QObject *> ColumnView::visibleItems() const
 {
     QList<QObject *> items;
-    items.reserve(m_contentItem->m_visibleItems.size());
-    for (const QPointer<QQuickItem> &item : std::as_const(m_contentItem->m_visibleItems)) {
+    items.reserve(d->contentItem->m_visibleItems.size());
+    for (const QPointer<QQuickItem> &item : std::as_const(d->contentItem->m_visibleItems)) {
         if (item) {
             items.append(item.data());
         }
@@ -339,7 +364,7 @@ QList<QObject *> ColumnView::visibleItems() const
 
 QQuickItem *ColumnView::leadingVisibleItem() const
 {
-    for (const QPointer<QQuickItem> &item : std::as_const(m_contentItem->m_visibleItems)) {
+    for (const QPointer<QQuickItem> &item : std::as_const(d->contentItem->m_visibleItems)) {
         if (item) {
             return item;
         }
@@ -349,7 +374,7 @@ QQuickItem *ColumnView::leadingVisibleItem() const
 
 QQuickItem *ColumnView::trailingVisibleItem() const
 {
-    const auto &items = m_contentItem->m_visibleItems;
+    const auto &items = d->contentItem->m_visibleItems;
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
         if (*it) {
             return *it;
@@ -360,25 +385,25 @@ QQuickItem *ColumnView::trailingVisibleItem() const
 
 bool ColumnView::dragging() const
 {
-    return m_dragging;
+    return d->dragging;
 }
 
 bool ColumnView::moving() const
 {
-    return m_moving;
+    return d->moving;
 }
 
 bool ColumnView::interactive() const
 {
-    return m_interactive;
+    return d->interactive;
 }
 
 void ColumnView::setInteractive(bool interactive)
 {
-    if (m_interactive == interactive) {
+    if (d->interactive == interactive) {
         return;
     }
-    m_interactive = interactive;
+    d->interactive = interactive;
     if (!interactive) {
         stopInteraction();
     }
@@ -387,15 +412,15 @@ void ColumnView::setInteractive(bool interactive)
 
 bool ColumnView::acceptsMouse() const
 {
-    return m_acceptsMouse;
+    return d->acceptsMouse;
 }
 
 void ColumnView::setAcceptsMouse(bool accepts)
 {
-    if (m_acceptsMouse == accepts) {
+    if (d->acceptsMouse == accepts) {
         return;
     }
-    m_acceptsMouse = accepts;
+    d->acceptsMouse = accepts;
     if (!accepts) {
         stopInteraction();
     }
@@ -404,20 +429,20 @@ void ColumnView::setAcceptsMouse(bool accepts)
 
 void ColumnView::stopInteraction()
 {
-    if (m_dragging) {
+    if (d->dragging) {
         setDragging(false);
     }
-    m_contentItem->snapToItem();
+    d->contentItem->snapToItem();
     setKeepMouseGrab(false);
 }
 
 void ColumnView::setDragging(bool dragging)
 {
-    if (m_dragging == dragging) {
+    if (d->dragging == dragging) {
         return;
     }
-    m_dragging = dragging;
-    m_moving = true;
+    d->dragging = dragging;
+    d->moving = true;
     Q_EMIT movingChanged();
     Q_EMIT draggingChanged();
 }
@@ -431,7 +456,9 @@ void ColumnView::addItem(QQuickItem *item)
 
 void ColumnView::adoptColumn(int pos, QQuickItem *item)
 {
-    m_contentItem->m_items.insert(qBound(0, pos, count()), item);
+    const int position = qBound(0, pos, count());
+    d->contentItem->m_items.insert(position, item);
+    d->contentItem->columnInserted(position);
     connect(item, &QObject::destroyed, this, &ColumnView::columnDestroyed, Qt::UniqueConnection);
 
     ColumnViewAttached *attached = attachedFor(item);
@@ -439,43 +466,44 @@ void ColumnView::adoptColumn(int pos, QQuickItem *item)
     attached->setShouldDeleteOnRemove(!parent && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
     // Sending a removed column back to the view (or its content) would make
     // it a column again at once.
-    attached->setOriginalParent(parent == this || parent == m_contentItem ? nullptr : parent);
+    attached->setOriginalParent(parent == this || parent == d->contentItem ? nullptr : parent);
 
-    if (parent == m_contentItem) {
+    if (parent == d->contentItem) {
         // No child change will come for an item that is a child already.
-        m_contentItem->itemChange(ItemChildAddedChange, ItemChangeData(item));
+        d->contentItem->itemChange(ItemChildAddedChange, ItemChangeData(item));
     } else {
-        item->setParentItem(m_contentItem);
+        item->setParentItem(d->contentItem);
     }
     attachGlobalItems(attached);
 }
 
 void ColumnView::attachGlobalItems(ColumnViewAttached *attached)
 {
+    auto column = qobject_cast<QQuickItem *>(attached->parent());
     if (QQuickItem *header = attached->globalHeader()) {
-        m_contentItem->connectHeader(nullptr, header);
+        d->contentItem->connectHeader(column, nullptr, header);
     }
     if (QQuickItem *footer = attached->globalFooter()) {
-        m_contentItem->connectFooter(nullptr, footer);
+        d->contentItem->connectFooter(column, nullptr, footer);
     }
-    m_contentItem->watchAttached(attached);
+    d->contentItem->watchAttached(attached);
 }
 
 void ColumnView::insertItem(int pos, QQuickItem *item)
 {
-    if (!item || m_contentItem->m_items.contains(item)) {
+    if (!item || d->contentItem->m_items.contains(item)) {
         return;
     }
     adoptColumn(pos, item);
     item->forceActiveFocus();
 
-    m_contentItem->m_shouldAnimate = true;
-    m_contentItem->layoutItems();
+    d->contentItem->m_shouldAnimate = true;
+    d->contentItem->layoutItems();
     Q_EMIT contentChildrenChanged();
 
     // Without a current column there is nothing to shift.
-    if (m_currentIndex >= 0 && m_currentIndex >= pos) {
-        ++m_currentIndex;
+    if (d->currentIndex >= 0 && d->currentIndex >= pos) {
+        ++d->currentIndex;
         Q_EMIT currentIndexChanged();
     }
     Q_EMIT itemInserted(pos, item);
@@ -492,26 +520,26 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
 
-    QQuickItem *oldItem = m_contentItem->m_items.at(pos);
-    m_contentItem->forgetItem(oldItem);
+    QQuickItem *oldItem = d->contentItem->m_items.at(pos);
+    d->contentItem->forgetItem(oldItem);
     releaseColumn(oldItem);
     Q_EMIT itemRemoved(oldItem);
 
-    if (m_contentItem->m_items.contains(item)) {
-        m_contentItem->m_shouldAnimate = false;
-        m_contentItem->layoutItems();
+    if (d->contentItem->m_items.contains(item)) {
+        d->contentItem->m_shouldAnimate = false;
+        d->contentItem->layoutItems();
         Q_EMIT contentChildrenChanged();
         return;
     }
 
     adoptColumn(pos, item);
-    if (m_currentIndex >= 0 && m_currentIndex >= pos) {
-        ++m_currentIndex;
+    if (d->currentIndex >= 0 && d->currentIndex >= pos) {
+        ++d->currentIndex;
         Q_EMIT currentIndexChanged();
     }
     Q_EMIT itemInserted(pos, item);
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->layoutItems();
+    d->contentItem->m_shouldAnimate = false;
+    d->contentItem->layoutItems();
     Q_EMIT contentChildrenChanged();
 }
 
@@ -521,8 +549,9 @@ void ColumnView::moveItem(int from, int to)
     if (from < 0 || to < 0 || n == 0 || from >= n || to >= n) {
         return;
     }
-    m_contentItem->m_items.move(from, to);
-    m_contentItem->m_shouldAnimate = true;
+    d->contentItem->m_items.move(from, to);
+    d->contentItem->columnsReordered();
+    d->contentItem->m_shouldAnimate = true;
     // The order changed without the count: bindings on the list (its last
     // entry, say) must hear of it.
     if (from != to) {
@@ -531,18 +560,18 @@ void ColumnView::moveItem(int from, int to)
 
     // The current index keeps naming the same column.
     std::optional<int> current;
-    if (from == m_currentIndex) {
+    if (from == d->currentIndex) {
         current = to;
-    } else if (from < m_currentIndex && m_currentIndex <= to) {
-        current = m_currentIndex - 1;
-    } else if (to <= m_currentIndex && m_currentIndex < from) {
-        current = m_currentIndex + 1;
+    } else if (from < d->currentIndex && d->currentIndex <= to) {
+        current = d->currentIndex - 1;
+    } else if (to <= d->currentIndex && d->currentIndex < from) {
+        current = d->currentIndex + 1;
     }
     if (current) {
-        m_currentIndex = *current;
+        d->currentIndex = *current;
         Q_EMIT currentIndexChanged();
     }
-    polish();
+    d->contentItem->requestLayout();
 }
 
 QQuickItem *ColumnView::removeItem(const QVariant &item)
@@ -554,18 +583,18 @@ QQuickItem *ColumnView::removeItem(const QVariant &item)
         if (*index < 0 || *index >= count()) {
             return nullptr;
         }
-        return removeColumn(m_contentItem->m_items.at(*index));
+        return removeColumn(d->contentItem->m_items.at(*index));
     }
     return nullptr;
 }
 
 QQuickItem *ColumnView::removeColumn(QQuickItem *item)
 {
-    if (!item || !m_contentItem->m_items.contains(item)) {
+    if (!item || !d->contentItem->m_items.contains(item)) {
         return nullptr;
     }
     // Forgetting the column also keeps the current index on the right column.
-    m_contentItem->forgetItem(item);
+    d->contentItem->forgetItem(item);
     releaseColumn(item);
     Q_EMIT contentChildrenChanged();
     Q_EMIT itemRemoved(item);
@@ -589,8 +618,8 @@ void ColumnView::releaseColumn(QQuickItem *item)
 
 void ColumnView::columnDestroyed(QObject *object)
 {
-    if (m_contentItem) {
-        m_contentItem->forgetDestroyed(object);
+    if (d->contentItem) {
+        d->contentItem->forgetDestroyed(object);
     }
 }
 
@@ -613,12 +642,12 @@ QQuickItem *ColumnView::pop(const QVariant &item)
             return nullptr;
         }
         if (*index < count() - 1) {
-            return popToItem(m_contentItem->m_items.at(*index));
+            return popToItem(d->contentItem->m_items.at(*index));
         }
         return nullptr;
     }
     if (!item.isValid() && count() > 0) {
-        return removeColumn(m_contentItem->m_items.constLast());
+        return removeColumn(d->contentItem->m_items.constLast());
     }
     return nullptr;
 }
@@ -630,7 +659,7 @@ QQuickItem *ColumnView::pop()
 
 QQuickItem *ColumnView::popToItem(QQuickItem *item)
 {
-    auto &items = m_contentItem->m_items;
+    auto &items = d->contentItem->m_items;
     if (items.isEmpty() || items.constLast() == item) {
         return nullptr;
     }
@@ -643,20 +672,20 @@ QQuickItem *ColumnView::popToItem(QQuickItem *item)
 
 void ColumnView::clear()
 {
-    while (!m_contentItem->m_items.isEmpty()) {
-        removeColumn(m_contentItem->m_items.constFirst());
+    while (!d->contentItem->m_items.isEmpty()) {
+        removeColumn(d->contentItem->m_items.constFirst());
     }
     Q_EMIT contentChildrenChanged();
 }
 
 bool ColumnView::containsItem(QQuickItem *item)
 {
-    return item && m_contentItem->m_items.contains(item);
+    return item && d->contentItem->m_items.contains(item);
 }
 
 QQuickItem *ColumnView::itemAt(qreal x, qreal y)
 {
-    return m_contentItem->childAt(x, y);
+    return d->contentItem->childAt(x, y);
 }
 
 // Content lists
@@ -666,23 +695,24 @@ void ColumnView::adoptContentItem(QQuickItem *item, bool deleteOnRemove)
     if (LayoutsQtPrivate::isRepeater(item)) {
         // Its delegates arrive as children of the view and become columns.
         item->setParentItem(this);
-        connect(item, SIGNAL(modelChanged()), m_contentItem, SLOT(updateRepeaterModel()));
-        m_contentItem->trackRepeater(item);
+        connect(item, SIGNAL(modelChanged()), d->contentItem, SLOT(updateRepeaterModel()));
+        d->contentItem->trackRepeater(item);
         return;
     }
-    if (m_contentItem->m_items.contains(item)) {
+    if (d->contentItem->m_items.contains(item)) {
         return;
     }
-    m_contentItem->m_items.append(item);
+    d->contentItem->m_items.append(item);
+    d->contentItem->columnInserted(int(d->contentItem->m_items.size()) - 1);
     connect(item, &QObject::destroyed, this, &ColumnView::columnDestroyed, Qt::UniqueConnection);
     ColumnViewAttached *attached = attachedFor(item);
     QQuickItem *parent = item->parentItem();
-    attached->setOriginalParent(parent == this || parent == m_contentItem ? nullptr : parent);
+    attached->setOriginalParent(parent == this || parent == d->contentItem ? nullptr : parent);
     attached->setShouldDeleteOnRemove(deleteOnRemove);
-    if (parent == m_contentItem) {
-        m_contentItem->itemChange(ItemChildAddedChange, ItemChangeData(item));
+    if (parent == d->contentItem) {
+        d->contentItem->itemChange(ItemChildAddedChange, ItemChangeData(item));
     } else {
-        item->setParentItem(m_contentItem);
+        item->setParentItem(d->contentItem);
     }
     // Declared columns bring their global header and footer along too.
     attachGlobalItems(attached);
@@ -704,18 +734,24 @@ void ColumnView::contentChildren_append(QQmlListProperty<QQuickItem> *prop, QQui
 
 qsizetype ColumnView::contentChildren_count(QQmlListProperty<QQuickItem> *prop)
 {
-    return static_cast<ColumnView *>(prop->object)->m_contentItem->m_items.size();
+    return static_cast<ColumnView *>(prop->object)->d->contentItem->m_items.size();
 }
 
 QQuickItem *ColumnView::contentChildren_at(QQmlListProperty<QQuickItem> *prop, qsizetype index)
 {
-    const auto &items = static_cast<ColumnView *>(prop->object)->m_contentItem->m_items;
+    const auto &items = static_cast<ColumnView *>(prop->object)->d->contentItem->m_items;
     return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }
 
 void ColumnView::contentChildren_clear(QQmlListProperty<QQuickItem> *prop)
 {
-    static_cast<ColumnView *>(prop->object)->m_contentItem->m_items.clear();
+    ContentItem *content = static_cast<ColumnView *>(prop->object)->d->contentItem;
+    // Items that stop being columns are drawn wherever they are.
+    for (QQuickItem *item : std::as_const(content->m_items)) {
+        ContentItem::setCulled(item, attachedFor(item, true), false);
+    }
+    content->m_items.clear();
+    content->columnsReordered();
 }
 
 QQmlListProperty<QObject> ColumnView::contentData()
@@ -729,29 +765,29 @@ void ColumnView::contentData_append(QQmlListProperty<QObject> *prop, QObject *ob
     if (!object) {
         return;
     }
-    view->m_contentData.append(object);
+    view->d->contentData.append(object);
     auto item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         object->setParent(view);
         return;
     }
-    view->adoptContentItem(item, view->m_complete && !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
+    view->adoptContentItem(item, view->d->complete && !item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
 }
 
 qsizetype ColumnView::contentData_count(QQmlListProperty<QObject> *prop)
 {
-    return static_cast<ColumnView *>(prop->object)->m_contentData.size();
+    return static_cast<ColumnView *>(prop->object)->d->contentData.size();
 }
 
 QObject *ColumnView::contentData_at(QQmlListProperty<QObject> *prop, qsizetype index)
 {
-    const auto &data = static_cast<ColumnView *>(prop->object)->m_contentData;
+    const auto &data = static_cast<ColumnView *>(prop->object)->d->contentData;
     return index >= 0 && index < data.size() ? data.at(index) : nullptr;
 }
 
 void ColumnView::contentData_clear(QQmlListProperty<QObject> *prop)
 {
-    static_cast<ColumnView *>(prop->object)->m_contentData.clear();
+    static_cast<ColumnView *>(prop->object)->d->contentData.clear();
 }
 
 // Parser status, polish and geometry
@@ -761,18 +797,18 @@ void ColumnView::classBegin()
     QPointer<QmlComponentsPool> pool = QmlComponentsPool::instance(qmlEngine(this));
     if (pool && pool->units()) {
         auto followGridUnit = [this, pool]() {
-            if (!m_columnWidthFollowsUnits || !pool || !pool->units()) {
+            if (!d->columnWidthFollowsUnits || !pool || !pool->units()) {
                 return;
             }
-            m_contentItem->m_columnWidth = pool->units()->gridUnit() * 20;
-            polish();
+            d->contentItem->m_columnWidth = pool->units()->gridUnit() * 20;
+            d->contentItem->requestLayout();
             Q_EMIT columnWidthChanged();
         };
         auto followDuration = [this, pool]() {
-            if (!m_scrollDurationFollowsUnits || !pool || !pool->units()) {
+            if (!d->scrollDurationFollowsUnits || !pool || !pool->units()) {
                 return;
             }
-            m_contentItem->m_slideAnim->setDuration(pool->units()->veryLongDuration());
+            d->contentItem->m_slideAnim->setDuration(pool->units()->veryLongDuration());
             Q_EMIT scrollDurationChanged();
         };
         connect(pool, &QmlComponentsPool::gridUnitChanged, this, followGridUnit);
@@ -787,20 +823,20 @@ void ColumnView::classBegin()
 
 void ColumnView::componentComplete()
 {
-    m_complete = true;
+    d->complete = true;
     QQuickItem::componentComplete();
-    polish();
+    d->contentItem->requestLayout();
 }
 
 void ColumnView::updatePolish()
 {
-    m_contentItem->layoutItems();
+    d->contentItem->layoutItems();
 }
 
 void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     // While the content item is made (or gone) nothing becomes a column.
-    if (change == ItemChildAddedChange && m_contentItem && value.item != m_contentItem && !LayoutsQtPrivate::isRepeater(value.item)) {
+    if (change == ItemChildAddedChange && d->contentItem && value.item != d->contentItem && !LayoutsQtPrivate::isRepeater(value.item)) {
         insertItem(count(), value.item);
     }
     QQuickItem::itemChange(change, value);
@@ -809,11 +845,11 @@ void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
 void ColumnView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    m_contentItem->setY(m_topPadding);
-    m_contentItem->setHeight(newGeometry.height() - m_topPadding - m_bottomPadding);
-    m_contentItem->m_shouldAnimate = false;
-    polish();
-    m_contentItem->updateVisibleItems();
+    d->contentItem->setY(d->topPadding);
+    d->contentItem->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
+    d->contentItem->m_shouldAnimate = false;
+    d->contentItem->requestLayout();
+    d->contentItem->updateVisibleItems();
 }
 
 // Input
@@ -822,13 +858,13 @@ bool ColumnView::acceptsEvent(const QSinglePointEvent *event) const
 {
     // Touch arrives synthesized and always counts; the real mouse only when
     // asked for.
-    return m_acceptsMouse || LayoutsQtPrivate::mouseEventSource(event) != Qt::MouseEventNotSynthesized;
+    return d->acceptsMouse || LayoutsQtPrivate::mouseEventSource(event) != Qt::MouseEventNotSynthesized;
 }
 
 QQuickItem *ColumnView::columnOf(QQuickItem *item) const
 {
     QQuickItem *column = item;
-    while (column && column->parentItem() && column->parentItem() != m_contentItem) {
+    while (column && column->parentItem() && column->parentItem() != d->contentItem) {
         column = column->parentItem();
     }
     return column;
@@ -844,13 +880,13 @@ void ColumnView::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (!m_interactive) {
+    if (!d->interactive) {
         event->ignore();
         return;
     }
-    m_contentItem->snapToItem();
-    m_oldMouseX = m_startMouseX = event->position().x();
-    m_mouseDown = true;
+    d->contentItem->snapToItem();
+    d->oldMouseX = d->startMouseX = event->position().x();
+    d->mouseDown = true;
     setKeepMouseGrab(false);
     event->accept();
 }
@@ -861,42 +897,42 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (!m_interactive) {
+    if (!d->interactive) {
         event->ignore();
         return;
     }
-    const bool dragging = keepMouseGrab() || qAbs(event->position().x() - m_startMouseX) > 2 * startDragDistance();
+    const bool dragging = keepMouseGrab() || qAbs(event->position().x() - d->startMouseX) > 2 * startDragDistance();
     setDragging(dragging);
-    setKeepMouseGrab(m_dragging);
+    setKeepMouseGrab(d->dragging);
 
     const qreal x = std::round(event->position().x());
-    if (m_dragging) {
-        m_contentItem->setBoundedX(m_contentItem->x() + x - m_oldMouseX);
+    if (d->dragging) {
+        d->contentItem->setBoundedX(d->contentItem->x() + x - d->oldMouseX);
     }
-    m_contentItem->m_lastDragDelta = x - m_oldMouseX;
-    m_oldMouseX = x;
+    d->contentItem->m_lastDragDelta = x - d->oldMouseX;
+    d->oldMouseX = x;
     event->accept();
 }
 
 void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::ForwardButton) {
-        setCurrentIndex(m_currentIndex + 1);
+        setCurrentIndex(d->currentIndex + 1);
         event->accept();
         return;
     }
-    if (event->button() == Qt::BackButton && m_currentIndex >= 1) {
-        setCurrentIndex(m_currentIndex - 1);
+    if (event->button() == Qt::BackButton && d->currentIndex >= 1) {
+        setCurrentIndex(d->currentIndex - 1);
         event->accept();
         return;
     }
-    m_mouseDown = false;
-    if (!m_interactive) {
+    d->mouseDown = false;
+    if (!d->interactive) {
         event->ignore();
         return;
     }
-    m_contentItem->snapToItem();
-    m_contentItem->m_lastDragDelta = 0;
+    d->contentItem->snapToItem();
+    d->contentItem->m_lastDragDelta = 0;
     setDragging(false);
     setKeepMouseGrab(false);
     event->accept();
@@ -904,18 +940,18 @@ void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 
 void ColumnView::mouseUngrabEvent()
 {
-    m_mouseDown = false;
-    if (m_contentItem->m_slideAnim->state() != QAbstractAnimation::Running) {
-        m_contentItem->snapToItem();
+    d->mouseDown = false;
+    if (d->contentItem->m_slideAnim->state() != QAbstractAnimation::Running) {
+        d->contentItem->snapToItem();
     }
-    m_contentItem->m_lastDragDelta = 0;
+    d->contentItem->m_lastDragDelta = 0;
     setDragging(false);
     setKeepMouseGrab(false);
 }
 
 bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
 {
-    if (!m_interactive || item == m_contentItem) {
+    if (!d->interactive || item == d->contentItem) {
         return QQuickItem::childMouseEventFilter(item, event);
     }
 
@@ -927,23 +963,23 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         }
         // Pressing a column makes it current before any drag starts.
         QQuickItem *column = columnOf(item);
-        const int index = m_contentItem->m_items.indexOf(column);
-        if (index >= 0 && column->parentItem() == m_contentItem) {
+        const int index = d->contentItem->m_items.indexOf(column);
+        if (index >= 0 && column->parentItem() == d->contentItem) {
             setCurrentIndex(index);
         }
         if (!acceptsEvent(mouseEvent)) {
             mouseEvent->setAccepted(false);
             return false;
         }
-        m_contentItem->m_slideAnim->stop();
+        d->contentItem->m_slideAnim->stop();
         if (item->property("preventStealing").toBool()) {
-            m_contentItem->snapToItem();
+            d->contentItem->snapToItem();
             return false;
         }
         const QPointF pos = mapFromItem(item, mouseEvent->position());
-        m_oldMouseX = m_startMouseX = pos.x();
-        m_oldMouseY = m_startMouseY = pos.y();
-        m_mouseDown = true;
+        d->oldMouseX = d->startMouseX = pos.x();
+        d->oldMouseY = d->startMouseY = pos.y();
+        d->mouseDown = true;
         mouseEvent->setAccepted(false);
         setKeepMouseGrab(false);
         return QQuickItem::childMouseEventFilter(item, event);
@@ -955,12 +991,12 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         }
         QQuickItem *column = columnOf(item);
         ColumnViewAttached *attached = attachedFor(column);
-        if (column->parentItem() == m_contentItem && attached->preventStealing()) {
+        if (column->parentItem() == d->contentItem && attached->preventStealing()) {
             return false;
         }
 
         const QPointF pos = mapFromItem(item, mouseEvent->position());
-        ScrollIntentionEvent scrollIntention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
+        ScrollIntentionEvent scrollIntention(QPointF(pos.x() - d->oldMouseX, pos.y() - d->oldMouseY));
         Q_EMIT attached->scrollIntention(&scrollIntention);
         if (scrollIntention.isAccepted()) {
             mouseEvent->accept();
@@ -969,23 +1005,23 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         // A child holding on to its grab (a slider being dragged) is never
         // taken over.
         if ((!keepMouseGrab() && (item->keepMouseGrab() || item->keepTouchGrab())) || item->property("preventStealing").toBool()) {
-            m_contentItem->snapToItem();
-            m_oldMouseX = pos.x();
-            m_oldMouseY = pos.y();
+            d->contentItem->snapToItem();
+            d->oldMouseX = pos.x();
+            d->oldMouseY = pos.y();
             return false;
         }
 
-        const bool dragging = keepMouseGrab() || qAbs(pos.x() - m_startMouseX) > 3 * startDragDistance();
+        const bool dragging = keepMouseGrab() || qAbs(pos.x() - d->startMouseX) > 3 * startDragDistance();
         setDragging(dragging);
-        if (m_dragging) {
-            m_contentItem->setBoundedX(m_contentItem->x() + pos.x() - m_oldMouseX);
+        if (d->dragging) {
+            d->contentItem->setBoundedX(d->contentItem->x() + pos.x() - d->oldMouseX);
         }
-        m_contentItem->m_lastDragDelta = pos.x() - m_oldMouseX;
-        m_oldMouseX = pos.x();
-        m_oldMouseY = pos.y();
-        setKeepMouseGrab(m_dragging);
-        mouseEvent->setAccepted(m_dragging);
-        return m_dragging && !scrollIntention.isAccepted();
+        d->contentItem->m_lastDragDelta = pos.x() - d->oldMouseX;
+        d->oldMouseX = pos.x();
+        d->oldMouseY = pos.y();
+        setKeepMouseGrab(d->dragging);
+        mouseEvent->setAccepted(d->dragging);
+        return d->dragging && !scrollIntention.isAccepted();
     }
     case QEvent::MouseButtonRelease: {
         auto mouseEvent = static_cast<QSinglePointEvent *>(event);
@@ -993,22 +1029,22 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
             return false;
         }
         if (mouseEvent->button() == Qt::ForwardButton) {
-            setCurrentIndex(m_currentIndex + 1);
+            setCurrentIndex(d->currentIndex + 1);
             mouseEvent->accept();
             return true;
         }
-        if (mouseEvent->button() == Qt::BackButton && m_currentIndex >= 1) {
-            setCurrentIndex(m_currentIndex - 1);
+        if (mouseEvent->button() == Qt::BackButton && d->currentIndex >= 1) {
+            setCurrentIndex(d->currentIndex - 1);
             mouseEvent->accept();
             return true;
         }
         if (!acceptsEvent(mouseEvent) || mouseEvent->button() != Qt::LeftButton) {
             return false;
         }
-        m_mouseDown = false;
-        if (m_dragging) {
-            m_contentItem->snapToItem();
-            m_contentItem->m_lastDragDelta = 0;
+        d->mouseDown = false;
+        if (d->dragging) {
+            d->contentItem->snapToItem();
+            d->contentItem->m_lastDragDelta = 0;
             setDragging(false);
         }
         const bool grabbed = keepMouseGrab();

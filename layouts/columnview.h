@@ -10,6 +10,9 @@
 #include <QVariant>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
+class ColumnViewPrivate;
 class ContentItem;
 class QSinglePointEvent;
 
@@ -194,23 +197,5 @@ private:
     static QObject *contentData_at(QQmlListProperty<QObject> *prop, qsizetype index);
     static void contentData_clear(QQmlListProperty<QObject> *prop);
 
-    ContentItem *m_contentItem = nullptr;
-    QList<QObject *> m_contentData;
-    QPointer<QQuickItem> m_currentItem;
-    int m_currentIndex = -1;
-    qreal m_topPadding = 0;
-    qreal m_bottomPadding = 0;
-    qreal m_oldMouseX = -1;
-    qreal m_oldMouseY = -1;
-    qreal m_startMouseX = -1;
-    qreal m_startMouseY = -1;
-    bool m_mouseDown = false;
-    bool m_interactive = true;
-    bool m_dragging = false;
-    bool m_moving = false;
-    bool m_separatorVisible = true;
-    bool m_complete = false;
-    bool m_acceptsMouse = false;
-    bool m_columnWidthFollowsUnits = true;
-    bool m_scrollDurationFollowsUnits = true;
+    const std::unique_ptr<ColumnViewPrivate> d;
 };

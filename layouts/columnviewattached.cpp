@@ -2,8 +2,30 @@
 
 #include "columnview.h"
 
+class ColumnViewAttachedPrivate
+{
+public:
+    int index = -1;
+    bool fillWidth = false;
+    qreal reservedSpace = 0;
+    QPointer<ColumnView> view;
+    QPointer<QQuickItem> globalHeader;
+    QPointer<QQuickItem> globalFooter;
+    QPointer<QQuickItem> originalParent;
+    // The following fill width last told, to signal only its changes.
+    bool reportedFill = false;
+    bool customFillWidth = false;
+    bool customReservedSpace = false;
+    bool preventStealing = false;
+    bool pinned = false;
+    bool inViewport = false;
+    bool current = false;
+    bool shouldDeleteOnRemove = true;
+};
+
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
     : QObject(parent)
+    , d(std::make_unique<ColumnViewAttachedPrivate>())
 {
 }
 
@@ -11,7 +33,7 @@ ColumnViewAttached::~ColumnViewAttached() = default;
 
 int ColumnViewAttached::index() const
 {
-    return m_index;
+    return d->index;
 }
 
 void ColumnViewAttached::setIndex(int index)
@@ -19,9 +41,10 @@ void ColumnViewAttached::setIndex(int index)
     // The following fill width is derived from the index, so a new index may
     // change it.
     const bool oldFill = fillWidth();
-    const int oldIndex = m_index;
-    m_index = index;
-    if (!m_customFillWidth && m_view && fillWidth() != oldFill) {
+    const int oldIndex = d->index;
+    d->index = index;
+    d->reportedFill = fillWidth();
+    if (!d->customFillWidth && d->view && d->reportedFill != oldFill) {
         Q_EMIT fillWidthChanged();
     }
     if (index != oldIndex) {
@@ -31,17 +54,17 @@ void ColumnViewAttached::setIndex(int index)
 
 bool ColumnViewAttached::fillWidth() const
 {
-    if (m_customFillWidth) {
-        return m_fillWidth;
+    if (d->customFillWidth) {
+        return d->fillWidth;
     }
-    return m_view && m_view->count() == m_index + 1;
+    return d->view && d->view->count() == d->index + 1;
 }
 
 void ColumnViewAttached::setFillWidth(bool fill)
 {
     const bool old = fillWidth();
-    m_customFillWidth = true;
-    m_fillWidth = fill;
+    d->customFillWidth = true;
+    d->fillWidth = fill;
     if (old != fill) {
         Q_EMIT fillWidthChanged();
         polishView();
@@ -50,17 +73,17 @@ void ColumnViewAttached::setFillWidth(bool fill)
 
 qreal ColumnViewAttached::reservedSpace() const
 {
-    if (m_customReservedSpace) {
-        return m_reservedSpace;
+    if (d->customReservedSpace) {
+        return d->reservedSpace;
     }
-    return m_view ? m_view->columnWidth() : 0.0;
+    return d->view ? d->view->columnWidth() : 0.0;
 }
 
 void ColumnViewAttached::setReservedSpace(qreal space)
 {
     const qreal old = reservedSpace();
-    m_customReservedSpace = true;
-    m_reservedSpace = space;
+    d->customReservedSpace = true;
+    d->reservedSpace = space;
     if (!qFuzzyCompare(old, space)) {
         Q_EMIT reservedSpaceChanged();
         polishView();
@@ -69,63 +92,68 @@ void ColumnViewAttached::setReservedSpace(qreal space)
 
 bool ColumnViewAttached::preventStealing() const
 {
-    return m_preventStealing;
+    return d->preventStealing;
 }
 
 void ColumnViewAttached::setPreventStealing(bool prevent)
 {
-    if (m_preventStealing == prevent) {
+    if (d->preventStealing == prevent) {
         return;
     }
-    m_preventStealing = prevent;
+    d->preventStealing = prevent;
     Q_EMIT preventStealingChanged();
 }
 
 bool ColumnViewAttached::isPinned() const
 {
-    return m_pinned;
+    return d->pinned;
 }
 
 void ColumnViewAttached::setPinned(bool pinned)
 {
-    if (m_pinned == pinned) {
+    if (d->pinned == pinned) {
         return;
     }
-    m_pinned = pinned;
+    d->pinned = pinned;
     Q_EMIT pinnedChanged();
     polishView();
 }
 
 ColumnView *ColumnViewAttached::view() const
 {
-    return m_view;
+    return d->view;
 }
 
 void ColumnViewAttached::setView(ColumnView *view)
 {
-    if (m_view == view) {
+    if (d->view == view) {
         return;
     }
     const bool oldFill = fillWidth();
     const qreal oldSpace = reservedSpace();
-    if (m_view) {
-        disconnect(m_view, nullptr, this, nullptr);
+    if (d->view) {
+        disconnect(d->view, nullptr, this, nullptr);
     }
-    m_view = view;
+    d->view = view;
     if (view) {
+        // Only the columns that stop or start being the last one change:
+        // telling every column of every push would cost each push the
+        // whole row.
         connect(view, &ColumnView::countChanged, this, [this]() {
-            if (!m_customFillWidth) {
+            if (!d->customFillWidth && fillWidth() != d->reportedFill) {
+                d->reportedFill = !d->reportedFill;
                 Q_EMIT fillWidthChanged();
             }
         });
         connect(view, &ColumnView::columnWidthChanged, this, [this]() {
-            if (!m_customReservedSpace) {
+            if (!d->customReservedSpace) {
                 Q_EMIT reservedSpaceChanged();
             }
         });
     }
     Q_EMIT viewChanged();
-    if (fillWidth() != oldFill) {
+    d->reportedFill = fillWidth();
+    if (d->reportedFill != oldFill) {
         Q_EMIT fillWidthChanged();
     }
     if (reservedSpace() != oldSpace) {
@@ -135,47 +163,47 @@ void ColumnViewAttached::setView(ColumnView *view)
 
 bool ColumnViewAttached::inViewport() const
 {
-    return m_inViewport;
+    return d->inViewport;
 }
 
 void ColumnViewAttached::setInViewport(bool inViewport)
 {
-    if (m_inViewport == inViewport) {
+    if (d->inViewport == inViewport) {
         return;
     }
-    m_inViewport = inViewport;
+    d->inViewport = inViewport;
     Q_EMIT inViewportChanged();
 }
 
 bool ColumnViewAttached::isCurrent() const
 {
-    return m_current;
+    return d->current;
 }
 
 void ColumnViewAttached::setCurrent(bool current)
 {
-    if (m_current == current) {
+    if (d->current == current) {
         return;
     }
-    m_current = current;
+    d->current = current;
     Q_EMIT currentChanged();
 }
 
 QQuickItem *ColumnViewAttached::globalHeader() const
 {
-    return m_globalHeader;
+    return d->globalHeader;
 }
 
 void ColumnViewAttached::setGlobalHeader(QQuickItem *header)
 {
-    QQuickItem *old = m_globalHeader;
+    QQuickItem *old = d->globalHeader;
     if (old == header) {
         return;
     }
     if (old) {
         disconnect(old, nullptr, this, nullptr);
     }
-    m_globalHeader = header;
+    d->globalHeader = header;
     if (header) {
         connect(header, &QObject::destroyed, this, [this, header]() {
             Q_EMIT globalHeaderChanged(header, nullptr);
@@ -186,19 +214,19 @@ void ColumnViewAttached::setGlobalHeader(QQuickItem *header)
 
 QQuickItem *ColumnViewAttached::globalFooter() const
 {
-    return m_globalFooter;
+    return d->globalFooter;
 }
 
 void ColumnViewAttached::setGlobalFooter(QQuickItem *footer)
 {
-    QQuickItem *old = m_globalFooter;
+    QQuickItem *old = d->globalFooter;
     if (old == footer) {
         return;
     }
     if (old) {
         disconnect(old, nullptr, this, nullptr);
     }
-    m_globalFooter = footer;
+    d->globalFooter = footer;
     if (footer) {
         connect(footer, &QObject::destroyed, this, [this, footer]() {
             Q_EMIT globalFooterChanged(footer, nullptr);
@@ -209,27 +237,27 @@ void ColumnViewAttached::setGlobalFooter(QQuickItem *footer)
 
 QQuickItem *ColumnViewAttached::originalParent() const
 {
-    return m_originalParent;
+    return d->originalParent;
 }
 
 void ColumnViewAttached::setOriginalParent(QQuickItem *parent)
 {
-    m_originalParent = parent;
+    d->originalParent = parent;
 }
 
 bool ColumnViewAttached::shouldDeleteOnRemove() const
 {
-    return m_shouldDeleteOnRemove;
+    return d->shouldDeleteOnRemove;
 }
 
 void ColumnViewAttached::setShouldDeleteOnRemove(bool deleteOnRemove)
 {
-    m_shouldDeleteOnRemove = deleteOnRemove;
+    d->shouldDeleteOnRemove = deleteOnRemove;
 }
 
 void ColumnViewAttached::polishView()
 {
-    if (m_view) {
-        m_view->polish();
+    if (d->view) {
+        d->view->polish();
     }
 }

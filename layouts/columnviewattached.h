@@ -7,7 +7,10 @@
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
+#include <memory>
+
 class ColumnView;
+class ColumnViewAttachedPrivate;
 class ScrollIntentionEvent;
 
 Q_MOC_INCLUDE("columnview.h")
@@ -98,18 +101,5 @@ Q_SIGNALS:
 private:
     void polishView();
 
-    int m_index = -1;
-    bool m_fillWidth = false;
-    qreal m_reservedSpace = 0;
-    QPointer<ColumnView> m_view;
-    QPointer<QQuickItem> m_globalHeader;
-    QPointer<QQuickItem> m_globalFooter;
-    QPointer<QQuickItem> m_originalParent;
-    bool m_customFillWidth = false;
-    bool m_customReservedSpace = false;
-    bool m_preventStealing = false;
-    bool m_pinned = false;
-    bool m_inViewport = false;
-    bool m_current = false;
-    bool m_shouldDeleteOnRemove = true;
+    const std::unique_ptr<ColumnViewAttachedPrivate> d;
 };

@@ -14,6 +14,7 @@
 
 
 #include <algorithm>
+#include <limits>
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ ContentItem::ContentItem(ColumnView *parent)
     m_slideAnim->setEasingCurve(QEasingCurve(QEasingCurve::OutExpo));
     connect(m_slideAnim, &QPropertyAnimation::finished, this, &ContentItem::slideFinished);
 
-    connect(this, &QQuickItem::xChanged, this, &ContentItem::repositionPinnedItems);
+    connect(this, &QQuickItem::xChanged, this, &ContentItem::contentMoved);
     m_creating = false;
 }
 
@@ -59,6 +60,8 @@ ContentItem::~ContentItem()
         disconnect(item, nullptr, this, nullptr);
         if (ColumnViewAttached *attached = ColumnView::attachedFor(item, false)) {
             disconnect(attached, nullptr, this, nullptr);
+            // A column that outlives the view is drawn wherever it goes.
+            setCulled(item, attached, false);
         }
     }
 }
@@ -149,13 +152,68 @@ qreal ContentItem::trailingSeparatorWidth(QQuickItem *item)
     return separator ? std::trunc(separator->width()) : 0.0;
 }
 
+void ContentItem::invalidateLayout(int from)
+{
+    m_dirtyFrom = std::min(m_dirtyFrom, std::max(0, from));
+}
+
+void ContentItem::requestLayout(int from)
+{
+    invalidateLayout(from);
+    if (m_view) {
+        m_view->polish();
+    }
+}
+
+void ContentItem::invalidateLayoutFor(QQuickItem *column)
+{
+    // Everything is placed anew already: no need to look the column up.
+    if (m_dirtyFrom > 0) {
+        invalidateLayout(layoutPositionOf(column));
+    }
+}
+
+void ContentItem::requestLayoutFor(QQuickItem *column)
+{
+    invalidateLayoutFor(column);
+    m_view->polish();
+}
+
+void ContentItem::columnsReordered()
+{
+    m_dirtyFrom = 0;
+    m_regularValid = false;
+    m_viewportScanNeeded = true;
+}
+
+void ContentItem::columnInserted(int position)
+{
+    // The column before it may stop being the last one, and fill no more.
+    invalidateLayout(position - 1);
+}
+
+int ContentItem::layoutPositionOf(QQuickItem *column) const
+{
+    if (isRightToLeft()) {
+        return 0;
+    }
+    const ColumnViewAttached *attached = ColumnView::attachedFor(column, false);
+    const int index = attached ? attached->index() : -1;
+    if (index >= 0 && index < m_items.size() && m_items.at(index) == column) {
+        return index;
+    }
+    // Not laid out yet: a pointer search, no column touched.
+    return std::max(0, int(m_items.indexOf(column)));
+}
+
 void ContentItem::layoutItems()
 {
     if (!m_view) {
         return;
     }
     if (m_inLayout) {
-        // A header resized by this very pass: lay out again afterwards.
+        // A header resized by this very pass: lay out again afterwards, from
+        // where the caller said.
         m_view->polish();
         return;
     }
@@ -165,31 +223,68 @@ void ContentItem::layoutItems()
     });
     setY(m_view->topPadding());
     setHeight(m_view->height() - m_view->topPadding() - m_view->bottomPadding());
-    m_leftPinnedSpace = 0;
-    m_rightPinnedSpace = 0;
 
     const qreal contentHeight = height();
     const bool rtl = isRightToLeft();
     const int count = m_items.size();
+
+    // Only what follows the first changed column is placed again, when the
+    // columns before it are where the last pass left them. From right to
+    // left every column moves when one is added, and pinned columns depend
+    // on everything before them.
+    int start = 0;
+    const int from = m_dirtyFrom;
+    if (!rtl && !m_slotsRightToLeft && !m_hasPinned && m_regularValid && from > 0 && contentHeight == m_slotsHeight
+        && size_t(from) <= m_slots.size() && from <= count && m_slots[size_t(from) - 1].item == m_items.at(from - 1)) {
+        start = from;
+    }
+    m_dirtyFrom = std::numeric_limits<int>::max();
+
     qreal sum = 0;
     qreal implicitSum = 0;
     qreal implicitMaxHeight = 0;
     int position = 0;
+    if (start > 0) {
+        const Slot &last = m_slots[size_t(start) - 1];
+        sum = last.sum;
+        implicitSum = last.implicitSum;
+        implicitMaxHeight = last.implicitMaxHeight;
+        position = last.position + 1;
+        m_regular.resize(size_t(last.regular));
+        m_slots.resize(size_t(start));
+    } else {
+        m_leftPinnedSpace = 0;
+        m_rightPinnedSpace = 0;
+        m_hasPinned = false;
+        m_regular.clear();
+        m_slots.clear();
+        m_unsettledViewport.clear();
+        m_viewportScanNeeded = true;
+    }
+    m_slotsHeight = contentHeight;
+    m_slotsRightToLeft = rtl;
+    // Anything moving the content while columns are placed must not trust
+    // the half-made list.
+    m_regularValid = false;
 
-    const QList<QQuickItem *> order = layoutOrder();
-    for (qsizetype k = 0; k < order.size(); ++k) {
+    const QList<QQuickItem *> order = start > 0 ? m_items : layoutOrder();
+    for (qsizetype k = start; k < order.size(); ++k) {
         QQuickItem *child = order.at(k);
         if (isHolder(child)) {
+            // Keeps the slots in step with the list.
+            m_slots.push_back({child, sum, implicitSum, implicitMaxHeight, position - 1, qsizetype(m_regular.size())});
             continue;
         }
         // order is m_items, reversed from right to left.
         const qsizetype index = rtl ? order.size() - 1 - k : k;
         ColumnViewAttached *attached = m_items.value(index) == child ? attachedAt(index) : ColumnView::attachedFor(child, true);
+        const bool pinned = attached->isPinned();
+        m_hasPinned = m_hasPinned || pinned;
         if (child->isVisible()) {
             QQuickItem *header = attached->globalHeader();
             QQuickItem *footer = attached->globalFooter();
 
-            if (attached->isPinned() && m_columnResizeMode != ColumnView::SingleColumn) {
+            if (pinned && m_columnResizeMode != ColumnView::SingleColumn) {
                 const qreal separatorWidth = trailingSeparatorWidth(child);
                 const qreal width = childWidth(child, attached);
                 const qreal fullWidth = width + separatorWidth;
@@ -254,13 +349,20 @@ void ContentItem::layoutItems()
                 child->setPosition(QPointF(sum, headerHeight));
                 child->setZ(0);
                 sum += child->width();
+                m_regular.push_back(child);
             }
         }
+        updateColumnEdges(child, attached);
         attached->setIndex(rtl ? count - position - 1 : position);
         implicitSum += child->implicitWidth();
         implicitMaxHeight = qMax(implicitMaxHeight, child->implicitHeight());
+        m_slots.push_back({child, sum, implicitSum, implicitMaxHeight, position, qsizetype(m_regular.size())});
+        if (start > 0) {
+            m_unsettledViewport.append(child);
+        }
         ++position;
     }
+    m_regularValid = true;
 
     setWidth(sum);
     setImplicitWidth(implicitSum);
@@ -277,6 +379,79 @@ void ContentItem::layoutItems()
         setBoundedX(target);
     }
     updateVisibleItems();
+}
+
+void ContentItem::updateEdges(QQuickItem *item)
+{
+    const auto it = m_separators.find(item);
+    if (it == m_separators.end() || !it->item) {
+        return;
+    }
+    enum { AfterLeading = 1, BeforeTrailing = 2 };
+    const qreal contentX = -x();
+    const int edges = (contentX < item->x() ? AfterLeading : 0) | (contentX + m_view->width() > item->x() + item->width() ? BeforeTrailing : 0);
+    if (edges == it->edges) {
+        return;
+    }
+    const int changed = it->edges < 0 ? (AfterLeading | BeforeTrailing) : (edges ^ it->edges);
+    it->edges = edges;
+    // The separator may go while its properties are written.
+    const QPointer<QQuickItem> separator = it->item;
+    if (changed & AfterLeading) {
+        separator->setProperty("__afterLeadingEdge", bool(edges & AfterLeading));
+    }
+    if (separator && (changed & BeforeTrailing)) {
+        separator->setProperty("__beforeTrailingEdge", bool(edges & BeforeTrailing));
+    }
+}
+
+void ContentItem::updateColumnEdges(QQuickItem *column, ColumnViewAttached *attached)
+{
+    updateEdges(column);
+    if (QQuickItem *header = attached->globalHeader()) {
+        updateEdges(header);
+    }
+    if (QQuickItem *footer = attached->globalFooter()) {
+        updateEdges(footer);
+    }
+}
+
+void ContentItem::contentMoved()
+{
+    if (m_hasPinned) {
+        repositionPinnedItems();
+    }
+    if (!m_view) {
+        return;
+    }
+    const qreal from = m_edgesContentX;
+    const qreal to = -x();
+    m_edgesContentX = to;
+    if (!m_regularValid) {
+        // Until the next pass knows the places again.
+        for (QQuickItem *column : std::as_const(m_items)) {
+            updateColumnEdges(column, ColumnView::attachedFor(column, true));
+        }
+        return;
+    }
+    // Only the columns whose leading edge lies between the two positions,
+    // or whose trailing edge lies between the two trailing positions, see a
+    // separator come or go.
+    const qreal low = std::min(from, to);
+    const qreal high = std::max(from, to);
+    const qreal viewWidth = m_view->width();
+    auto it = std::partition_point(m_regular.cbegin(), m_regular.cend(), [low](const QQuickItem *column) {
+        return column->x() < low;
+    });
+    for (; it != m_regular.cend() && (*it)->x() <= high; ++it) {
+        updateColumnEdges(*it, ColumnView::attachedFor(*it, true));
+    }
+    it = std::partition_point(m_regular.cbegin(), m_regular.cend(), [low, viewWidth](const QQuickItem *column) {
+        return column->x() + column->width() < low + viewWidth;
+    });
+    for (; it != m_regular.cend() && (*it)->x() + (*it)->width() <= high + viewWidth; ++it) {
+        updateColumnEdges(*it, ColumnView::attachedFor(*it, true));
+    }
 }
 
 void ContentItem::repositionPinnedItems()
@@ -317,6 +492,7 @@ void ContentItem::repositionPinnedItems()
             trailingSeparatorWidth(footer);
         }
         child->setPosition(QPointF(x, headerHeight));
+        updateColumnEdges(child, attached);
         accountPinnedSpace(sum, width, fullWidth);
         sum += width;
     }
@@ -383,15 +559,30 @@ void ContentItem::slideFinished()
     }
 }
 
-void ContentItem::updateVisibleItems()
+void ContentItem::setInViewport(QQuickItem *item, bool inViewport)
 {
-    if (!m_view) {
-        return;
+    ColumnViewAttached *attached = ColumnView::attachedFor(item, true);
+    attached->setInViewport(inViewport);
+    item->setEnabled(inViewport);
+    setCulled(item, attached, !inViewport);
+}
+
+void ContentItem::setCulled(QQuickItem *column, ColumnViewAttached *attached, bool culled)
+{
+    // The view clips: a column outside the viewport, with its header and
+    // footer, costs the renderer nothing.
+    LayoutsQtPrivate::setCulled(column, culled);
+    for (QQuickItem *global : {attached->globalHeader(), attached->globalFooter()}) {
+        if (global) {
+            LayoutsQtPrivate::setCulled(global, culled);
+        }
     }
+}
+
+void ContentItem::scanVisibleItems(QList<QQuickItem *> &newItems)
+{
     const qreal viewWidth = m_view->width();
     const qreal contentX = x();
-    QList<QQuickItem *> &newItems = m_visibleScratch;
-    newItems.clear();
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         QQuickItem *item = m_items.at(i);
         if (isHolder(item)) {
@@ -401,8 +592,55 @@ void ContentItem::updateVisibleItems()
         if (inViewport) {
             newItems.append(item);
         }
-        attachedAt(i)->setInViewport(inViewport);
+        ColumnViewAttached *attached = attachedAt(i);
+        attached->setInViewport(inViewport);
         item->setEnabled(inViewport);
+        setCulled(item, attached, !inViewport);
+    }
+}
+
+void ContentItem::updateVisibleItems()
+{
+    if (!m_view) {
+        return;
+    }
+    QList<QQuickItem *> &newItems = m_visibleScratch;
+    newItems.clear();
+    if (!m_regularValid || m_hasPinned || m_viewportScanNeeded) {
+        scanVisibleItems(newItems);
+        m_unsettledViewport.clear();
+        m_viewportScanNeeded = !m_regularValid;
+    } else {
+        // The viewport holds a run of the placed columns: only those, the
+        // ones that were in it and the ones placed since the last update
+        // can have changed their state.
+        const qreal contentX = -x();
+        const qreal viewWidth = m_view->width();
+        const auto first = std::partition_point(m_regular.cbegin(), m_regular.cend(), [contentX](const QQuickItem *column) {
+            return column->x() + column->width() <= contentX;
+        });
+        const auto last = std::partition_point(first, m_regular.cend(), [contentX, viewWidth](const QQuickItem *column) {
+            return column->x() < contentX + viewWidth;
+        });
+        if (m_slotsRightToLeft) {
+            newItems.append(QList<QQuickItem *>(std::make_reverse_iterator(last), std::make_reverse_iterator(first)));
+        } else {
+            newItems.append(QList<QQuickItem *>(first, last));
+        }
+        for (const QPointer<QQuickItem> &item : std::as_const(m_visibleItems)) {
+            if (item && !newItems.contains(item.data())) {
+                setInViewport(item, false);
+            }
+        }
+        for (const QPointer<QQuickItem> &item : std::as_const(m_unsettledViewport)) {
+            if (item && !newItems.contains(item.data())) {
+                setInViewport(item, false);
+            }
+        }
+        m_unsettledViewport.clear();
+        for (QQuickItem *item : std::as_const(newItems)) {
+            setInViewport(item, true);
+        }
     }
 
     const auto same = [this, &newItems]() {
@@ -452,10 +690,12 @@ void ContentItem::forgetItem(QQuickItem *item)
     disconnect(item, nullptr, m_view, nullptr);
 
     dropSeparators(item);
+    setCulled(item, attached, false);
 
     for (QQuickItem *global : {attached->globalHeader(), attached->globalFooter()}) {
         if (global) {
             disconnect(global, nullptr, this, nullptr);
+            m_globalOwners.remove(global);
             global->setVisible(false);
             global->setParentItem(item);
             dropSeparators(global);
@@ -463,6 +703,7 @@ void ContentItem::forgetItem(QQuickItem *item)
     }
 
     m_items.removeAt(position);
+    columnsReordered();
     // An anchor that is no longer a column would send the next layout pass
     // to wherever that item happens to be.
     if (m_viewAnchorItem == item) {
@@ -470,7 +711,7 @@ void ContentItem::forgetItem(QQuickItem *item)
     }
     updateVisibleItems();
     m_shouldAnimate = true;
-    m_view->polish();
+    requestLayout();
     m_view->columnRemovedAt(position);
     Q_EMIT m_view->countChanged();
 }
@@ -483,15 +724,17 @@ void ContentItem::forgetDestroyed(QObject *object)
         return;
     }
     m_items.removeAt(position);
+    columnsReordered();
     const auto key = static_cast<QQuickItem *>(object);
-    for (auto *map : {&m_separators, &m_rightSeparators}) {
-        if (QQuickItem *separator = map->take(key)) {
-            separator->deleteLater();
-        }
+    if (QQuickItem *separator = m_separators.take(key).item) {
+        separator->deleteLater();
+    }
+    if (QQuickItem *separator = m_rightSeparators.take(key)) {
+        separator->deleteLater();
     }
     updateVisibleItems();
     m_shouldAnimate = true;
-    m_view->polish();
+    requestLayout();
     m_view->columnRemovedAt(position);
     Q_EMIT m_view->countChanged();
 }
@@ -522,20 +765,21 @@ QQuickItem *ContentItem::createSeparator(QQmlComponent *component, QQuickItem *i
         separator->setProperty("view", QVariant::fromValue(m_view));
     }
     component->completeCreate();
+    if (leading) {
+        m_separators.insert(item, {separator, -1});
+        updateEdges(item);
+    }
     return separator;
 }
 
 QQuickItem *ContentItem::ensureLeadingSeparator(QQuickItem *item)
 {
-    if (QQuickItem *separator = m_separators.value(item)) {
+    if (QQuickItem *separator = m_separators.value(item).item) {
         return separator;
     }
     QmlComponentsPool *pool = QmlComponentsPool::instance(qmlEngine(item));
-    QQuickItem *separator = pool ? createSeparator(pool->leadingSeparator(), item, true) : nullptr;
-    if (separator) {
-        m_separators.insert(item, separator);
-    }
-    return separator;
+    // Mapped by createSeparator(), which tells it the column's edges.
+    return pool ? createSeparator(pool->leadingSeparator(), item, true) : nullptr;
 }
 
 QQuickItem *ContentItem::ensureTrailingSeparator(QQuickItem *item)
@@ -553,7 +797,7 @@ QQuickItem *ContentItem::ensureTrailingSeparator(QQuickItem *item)
 
 void ContentItem::dropSeparators(QQuickItem *item)
 {
-    if (QQuickItem *separator = m_separators.take(item)) {
+    if (QQuickItem *separator = m_separators.take(item).item) {
         separator->deleteLater();
     }
     dropTrailingSeparator(item);
@@ -566,35 +810,57 @@ void ContentItem::dropTrailingSeparator(QQuickItem *item)
     }
 }
 
-void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *oldItem, QQuickItem *newItem)
+void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *column, QQuickItem *oldItem, QQuickItem *newItem)
 {
     // A header that is being destroyed is only forgotten.
+    if (oldItem) {
+        m_globalOwners.remove(oldItem);
+    }
     if (oldItem && !LayoutsQtPrivate::wasDeleted(oldItem)) {
+        LayoutsQtPrivate::setCulled(oldItem, false);
         disconnect(oldItem, nullptr, this, nullptr);
         oldItem->setParentItem(nullptr);
     }
     if (newItem) {
-        connect(newItem, &QQuickItem::heightChanged, this, &ContentItem::layoutItems);
-        connect(newItem, &QQuickItem::visibleChanged, this, &ContentItem::layoutItems);
+        m_globalOwners.insert(newItem, column);
+        connect(newItem, &QQuickItem::heightChanged, this, &ContentItem::globalItemChanged);
+        connect(newItem, &QQuickItem::visibleChanged, this, &ContentItem::globalItemChanged);
         newItem->setParentItem(holder);
     }
-    m_view->polish();
+    requestLayout(column ? layoutPositionOf(column) : 0);
 }
 
-void ContentItem::connectHeader(QQuickItem *oldHeader, QQuickItem *newHeader)
+void ContentItem::globalItemChanged()
 {
-    attachGlobalItem(m_globalHeaderParent, oldHeader, newHeader);
+    // Only its column and the ones after it move.
+    auto global = qobject_cast<QQuickItem *>(sender());
+    QQuickItem *column = global ? m_globalOwners.value(global) : nullptr;
+    invalidateLayout(column ? layoutPositionOf(column) : 0);
+    layoutItems();
 }
 
-void ContentItem::connectFooter(QQuickItem *oldFooter, QQuickItem *newFooter)
+void ContentItem::connectHeader(QQuickItem *column, QQuickItem *oldHeader, QQuickItem *newHeader)
 {
-    attachGlobalItem(m_globalFooterParent, oldFooter, newFooter);
+    attachGlobalItem(m_globalHeaderParent, column, oldHeader, newHeader);
+}
+
+void ContentItem::connectFooter(QQuickItem *column, QQuickItem *oldFooter, QQuickItem *newFooter)
+{
+    attachGlobalItem(m_globalFooterParent, column, oldFooter, newFooter);
 }
 
 void ContentItem::watchAttached(ColumnViewAttached *attached)
 {
-    connect(attached, &ColumnViewAttached::globalHeaderChanged, this, &ContentItem::connectHeader, Qt::UniqueConnection);
-    connect(attached, &ColumnViewAttached::globalFooterChanged, this, &ContentItem::connectFooter, Qt::UniqueConnection);
+    // Once per column: forgetting a column breaks these again.
+    disconnect(attached, &ColumnViewAttached::globalHeaderChanged, this, nullptr);
+    disconnect(attached, &ColumnViewAttached::globalFooterChanged, this, nullptr);
+    auto column = qobject_cast<QQuickItem *>(attached->parent());
+    connect(attached, &ColumnViewAttached::globalHeaderChanged, this, [this, column](QQuickItem *oldHeader, QQuickItem *newHeader) {
+        connectHeader(column, oldHeader, newHeader);
+    });
+    connect(attached, &ColumnViewAttached::globalFooterChanged, this, [this, column](QQuickItem *oldFooter, QQuickItem *newFooter) {
+        connectFooter(column, oldFooter, newFooter);
+    });
 }
 
 void ContentItem::trackRepeater(QObject *repeater)
@@ -654,6 +920,7 @@ void ContentItem::syncItemsOrder()
     }
     if (ordered != m_items) {
         m_items = ordered;
+        columnsReordered();
         layoutItems();
     }
 }
@@ -669,24 +936,40 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
         QQuickItem *child = value.item;
         ColumnViewAttached *attached = ColumnView::attachedFor(child, true);
         attached->setView(m_view);
-        connect(attached, &ColumnViewAttached::fillWidthChanged, this, [this]() {
-            m_view->polish();
+        // What concerns one column moves that column and the ones after it.
+        connect(attached, &ColumnViewAttached::fillWidthChanged, this, [this, child]() {
+            requestLayoutFor(child);
         });
-        connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, [this]() {
-            m_view->polish();
+        connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, [this, child]() {
+            requestLayoutFor(child);
+        });
+        connect(attached, &ColumnViewAttached::pinnedChanged, this, [this]() {
+            m_hasPinned = true;
         });
         child->setVisible(true);
         if (!m_items.contains(child)) {
             m_items.append(child);
+            columnInserted(int(m_items.size()) - 1);
             connect(child, &QQuickItem::widthChanged, this, [this, child]() {
                 // The width the running pass gives the column asks for no
                 // second pass.
                 if (child != m_sizing) {
-                    m_view->polish();
+                    requestLayoutFor(child);
                 }
             });
             connect(child, &QObject::destroyed, m_view, &ColumnView::columnDestroyed, Qt::UniqueConnection);
         }
+        // Read by the next pass, whenever it comes, as before.
+        connect(child, &QQuickItem::implicitWidthChanged, this, [this, child]() {
+            invalidateLayoutFor(child);
+        });
+        connect(child, &QQuickItem::implicitHeightChanged, this, [this, child]() {
+            invalidateLayoutFor(child);
+        });
+        connect(child, &QQuickItem::visibleChanged, this, [this, child]() {
+            invalidateLayoutFor(child);
+            m_viewportScanNeeded = true;
+        });
         if (m_view->separatorVisible()) {
             ensureLeadingSeparator(child);
         }
@@ -701,7 +984,7 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
     case ItemVisibleHasChanged:
         updateVisibleItems();
         if (value.boolValue) {
-            m_view->polish();
+            requestLayout();
         }
         break;
     default:

@@ -57,6 +57,14 @@ QList<QQuickItem *> LayoutsQtPrivate::repeaterItems(QObject *repeater)
     return items;
 }
 
+void LayoutsQtPrivate::setCulled(QQuickItem *item, bool culled)
+{
+    QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    if (d->culled != culled) {
+        d->setCulled(culled);
+    }
+}
+
 bool LayoutsQtPrivate::wasDeleted(const QObject *object)
 {
     return QQmlData::wasDeleted(object);

@@ -29,6 +29,11 @@ public:
     static bool isRepeater(const QObject *object);
     static QList<QQuickItem *> repeaterItems(QObject *repeater);
 
+    // Leaves item and its children out of the rendering, or takes them back,
+    // without touching its visibility (as item views do for delegates they
+    // keep outside their viewport).
+    static void setCulled(QQuickItem *item, bool culled);
+
     // Whether object is being destroyed: QObject::destroyed fires from
     // ~QObject, after the derived parts are gone, and only the QML data knows.
     static bool wasDeleted(const QObject *object);

@@ -27,17 +27,16 @@ QtObject {
             property bool inToolBar
             property Torvane.ColumnView view
 
+            // Where the column stands against the view's edges, written by
+            // the view only when it changes: whether it starts after the
+            // leading edge, and whether it ends before the trailing edge.
+            property bool __afterLeadingEdge
+            property bool __beforeTrailingEdge
+
             // Hidden on the first column and on any column scrolled to or
             // past the leading edge.
-            visible: {
-                if (!view || !view.separatorVisible || !column) {
-                    return false;
-                }
-                if (LayoutMirroring.enabled) {
-                    return view.contentX + view.width > column.x + column.width;
-                }
-                return view.contentX < column.x;
-            }
+            visible: view !== null && view.separatorVisible && column !== null
+                     && (LayoutMirroring.enabled ? __beforeTrailingEdge : __afterLeadingEdge)
             anchors.top: column ? column.top : undefined
             anchors.left: column ? column.left : undefined
             anchors.bottom: column ? column.bottom : undefined

@@ -13,6 +13,10 @@ public:
     QHash<QQuickItem *, QList<QMetaObject::Connection>> connections;
     // An object whose context imports Qt Quick Layouts, made on first need.
     QPointer<QObject> layoutsScope;
+    // The maxima the last adjustment wrote to every item, while they hold.
+    qreal maxWidth = 0.0;
+    qreal maxHeight = 0.0;
+    bool maximaKnown = false;
 };
 
 
@@ -35,6 +39,8 @@ void SizeGroup::setMode(Mode mode)
         return;
     }
     d->mode = mode;
+    // A dimension the old mode did not follow may be out of date.
+    d->maximaKnown = false;
     Q_EMIT modeChanged();
 }
 
@@ -50,19 +56,30 @@ void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
     if (item) {
         QList<QMetaObject::Connection> &connections = group->d->connections[item];
         connections.append(connect(item, &QQuickItem::implicitWidthChanged, group, [group]() {
-            group->adjust(Width);
+            group->adjust(Width, false);
         }));
         connections.append(connect(item, &QQuickItem::implicitHeightChanged, group, [group]() {
-            group->adjust(Height);
+            group->adjust(Height, false);
         }));
         // A member that goes away no longer holds the others at its size. Its
         // entry stays (empty), but its connections are forgotten with it.
         connections.append(connect(item, &QObject::destroyed, group, [group, item]() {
             group->d->connections.remove(item);
-            group->adjust(group->d->mode);
+            group->adjust(group->d->mode, false);
         }));
     }
-    group->adjust(group->d->mode);
+    // A new item no larger than the others leaves their common size as it
+    // is: only the new one needs it. Anything else sizes them all again.
+    SizeGroupPrivate *d = group->d.get();
+    const bool widths = d->mode == Width || d->mode == Both;
+    const bool heights = d->mode == Height || d->mode == Both;
+    if (d->maximaKnown && (!item || ((!widths || item->implicitWidth() <= d->maxWidth) && (!heights || item->implicitHeight() <= d->maxHeight)))) {
+        if (item) {
+            group->writeSizes(item, widths, heights);
+        }
+        return;
+    }
+    group->adjust(d->mode);
 }
 
 qsizetype SizeGroup::itemCount(QQmlListProperty<QQuickItem> *list)
@@ -85,6 +102,7 @@ void SizeGroup::clearItems(QQmlListProperty<QQuickItem> *list)
     }
     group->d->connections.clear();
     group->d->items.clear();
+    group->d->maximaKnown = false;
 }
 
 void SizeGroup::relayout()
@@ -101,7 +119,7 @@ void SizeGroup::componentComplete()
     adjust(Both);
 }
 
-void SizeGroup::adjust(Mode dimension)
+void SizeGroup::adjust(Mode dimension, bool rewrite)
 {
     if ((dimension == Height && d->mode == Width) || (dimension == Width && d->mode == Height)) {
         return;
@@ -126,21 +144,34 @@ void SizeGroup::adjust(Mode dimension)
         maxHeight = std::max(maxHeight, item->implicitHeight());
     }
 
+    // Every item already holds the common size while it stays the same: a
+    // member resized within it changes nothing for anyone.
+    const bool same = d->maximaKnown && (!widths || maxWidth == d->maxWidth) && (!heights || maxHeight == d->maxHeight);
+    d->maxWidth = maxWidth;
+    d->maxHeight = maxHeight;
+    d->maximaKnown = true;
+    if (same && !rewrite) {
+        return;
+    }
     for (const QPointer<QQuickItem> &item : std::as_const(d->items)) {
-        if (!item) {
-            continue;
+        if (item) {
+            writeSizes(item, widths, heights);
         }
-        QQmlContext *context = qmlContext(item);
-        // A context torn down with its document resolves no attached types.
-        if (!qmlEngine(item) || !context || !context->isValid()) {
-            continue;
-        }
-        if (widths) {
-            layoutProperty(item, QStringLiteral("Layout.preferredWidth"), context).write(maxWidth);
-        }
-        if (heights) {
-            layoutProperty(item, QStringLiteral("Layout.preferredHeight"), context).write(maxHeight);
-        }
+    }
+}
+
+void SizeGroup::writeSizes(QQuickItem *item, bool widths, bool heights)
+{
+    QQmlContext *context = qmlContext(item);
+    // A context torn down with its document resolves no attached types.
+    if (!qmlEngine(item) || !context || !context->isValid()) {
+        return;
+    }
+    if (widths) {
+        layoutProperty(item, QStringLiteral("Layout.preferredWidth"), context).write(d->maxWidth);
+    }
+    if (heights) {
+        layoutProperty(item, QStringLiteral("Layout.preferredHeight"), context).write(d->maxHeight);
     }
 }
 

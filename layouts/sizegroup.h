@@ -61,8 +61,11 @@ private:
     static QQuickItem *itemAt(QQmlListProperty<QQuickItem> *list, qsizetype index);
     static void clearItems(QQmlListProperty<QQuickItem> *list);
 
-    // dimension names what changed: Width, Height or Both.
-    void adjust(Mode dimension);
+    // dimension names what changed: Width, Height or Both. Unless rewrite is
+    // set, nothing is written when the common size stays the same.
+    void adjust(Mode dimension, bool rewrite = true);
+    // Writes the common sizes last computed into one item.
+    void writeSizes(QQuickItem *item, bool widths, bool heights);
     QQmlProperty layoutProperty(QQuickItem *item, const QString &name, QQmlContext *context);
     QQmlContext *layoutsScope(QQmlEngine *engine);
 

@@ -19,7 +19,8 @@
 // set, with the same pages on both sides, each in a new window that already
 // holds five pages; garbage is collected before each reading.
 //
-// Run once under Fusion and once under Material.
+// Run once under Fusion and once under Material. TORVANE_BENCH_DEPTH=N pushes N
+// pages instead of 1,000 (for quick iteration; the ratios then compare N with N/10).
 
 #include "benchmarksupport.h"
 
@@ -246,17 +247,23 @@ private Q_SLOTS:
 
     void pushes()
     {
+        bool ok = false;
+        int deepest = qEnvironmentVariableIntValue("TORVANE_BENCH_DEPTH", &ok);
+        if (!ok || deepest < 100) {
+            deepest = 1000;
+        }
+        const int tenth = deepest / 10;
         pushSeries(m_engine, FrameworkSource, true, 20);
         pushSeries(m_engine, ReferenceSource, false, 20);
-        const Series framework = pushSeries(m_engine, FrameworkSource, true, 1000);
-        const Series reference = pushSeries(m_engine, ReferenceSource, false, 1000);
+        const Series framework = pushSeries(m_engine, FrameworkSource, true, deepest);
+        const Series reference = pushSeries(m_engine, ReferenceSource, false, deepest);
         for (const auto &[name, series] : {std::pair{"page row", &framework}, std::pair{"StackView", &reference}}) {
-            qInfo("%s: first 10 pushes %.1f ms, first 100 %.1f ms, all 1,000 %.1f ms; t(1000)/t(100) = %.1f (linear: 10); "
+            qInfo("%s: first 10 pushes %.1f ms, first %d %.1f ms, all %d %.1f ms; t(%d)/t(%d) = %.1f (linear: 10); "
                   "last 10 against first 10: %.2fx",
-                  name, series->first(10), series->first(100), series->first(1000), series->first(1000) / series->first(100),
-                  series->last(10) / series->first(10));
+                  name, series->first(10), tenth, series->first(tenth), deepest, series->first(deepest), deepest, tenth,
+                  series->first(deepest) / series->first(tenth), series->last(10) / series->first(10));
         }
-        for (int depth : {10, 100, 1000}) {
+        for (int depth : {10, tenth, deepest}) {
             const Samples f = framework.around(depth);
             const Samples r = reference.around(depth);
             qInfo("a push at depth %d:\n  page row: %s\n  StackView: %s\n  ratio of medians %.2f", depth,

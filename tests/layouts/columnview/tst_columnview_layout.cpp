@@ -574,6 +574,175 @@ ColumnView {
         QCOMPARE(view->itemAt(1005, 10), nullptr);
     }
 
+    void placesAfterEachChange_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("change");
+        const QStringList changes{QStringLiteral("append"), QStringLiteral("insert at 0"), QStringLiteral("insert in the middle"),
+                                  QStringLiteral("hide a column, then append"), QStringLiteral("implicit width, then append"),
+                                  QStringLiteral("header grows, then append"), QStringLiteral("fill width written, then append"),
+                                  QStringLiteral("remove, then append"), QStringLiteral("move, then append")};
+        for (const QByteArray &mode : {QByteArray("FixedColumns"), QByteArray("DynamicColumns")}) {
+            for (const QString &change : changes) {
+                QTest::newRow(qPrintable(QString::fromLatin1(mode) + QStringLiteral(": ") + change)) << mode << change;
+            }
+        }
+    }
+
+    // Whatever the last pass left, each column ends where a pass over the
+    // whole row puts it: after the visible columns before it, at its width
+    // (the last one filling), under its header, with its index, its
+    // viewport state and its share of the implicit size.
+    void placesAfterEachChange()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, change);
+        QList<QByteArray> columns = plainColumns(4, "implicitWidth: 120; implicitHeight: 50");
+        columns[1] += "; ColumnView.globalHeader: Rectangle { height: 20 }";
+        ViewHarness h;
+        QVERIFY(h.load(viewSource("    width: 700; height: 300; columnWidth: 200; scrollDuration: 0; columnResizeMode: ColumnView." + mode, columns)));
+        ColumnView *view = h.view();
+        QQmlComponent component(h.engine());
+        component.setData("import QtQuick\nItem { implicitWidth: 150; implicitHeight: 70 }\n", QUrl());
+        const auto make = [&]() {
+            auto item = qobject_cast<QQuickItem *>(component.create());
+            QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
+            return item;
+        };
+
+        if (change == QLatin1String("insert at 0")) {
+            view->insertItem(0, make());
+        } else if (change == QLatin1String("insert in the middle")) {
+            view->insertItem(2, make());
+        } else {
+            if (change.startsWith(QLatin1String("hide"))) {
+                h.column(1)->setVisible(false);
+            } else if (change.startsWith(QLatin1String("implicit"))) {
+                h.column(0)->setImplicitWidth(90);
+            } else if (change.startsWith(QLatin1String("header"))) {
+                h.attached(h.column(1))->globalHeader()->setHeight(45);
+            } else if (change.startsWith(QLatin1String("fill"))) {
+                h.attached(h.column(0))->setFillWidth(true);
+            } else if (change.startsWith(QLatin1String("remove"))) {
+                view->removeItem(QVariant::fromValue(1));
+            } else if (change.startsWith(QLatin1String("move"))) {
+                view->moveItem(3, 0);
+            }
+            view->addItem(make());
+        }
+        QVERIFY(h.settleAll());
+
+        const bool dynamic = mode == "DynamicColumns";
+        qreal sum = 0;
+        qreal implicitSum = 0;
+        for (int i = 0; i < view->count(); ++i) {
+            QQuickItem *column = h.column(i);
+            ColumnViewAttached *attached = h.attached(column);
+            QCOMPARE(attached->index(), i);
+            implicitSum += column->implicitWidth();
+            if (!column->isVisible()) {
+                continue;
+            }
+            qreal width = dynamic ? std::min(700.0, column->implicitWidth()) : 200.0;
+            if (attached->fillWidth()) {
+                width = std::max(200.0, std::min(700.0 - attached->reservedSpace(), 700.0));
+            }
+            QVERIFY(attached->fillWidth() == (i == view->count() - 1) || change.startsWith(QLatin1String("fill")));
+            QCOMPARE(column->x(), sum);
+            QCOMPARE(column->width(), width);
+            const qreal headerHeight = attached->globalHeader() ? attached->globalHeader()->height() : 0.0;
+            QCOMPARE(column->y(), headerHeight);
+            QCOMPARE(column->height(), 300.0 - headerHeight);
+            if (QQuickItem *header = attached->globalHeader()) {
+                QCOMPARE(header->x(), sum);
+                QCOMPARE(header->width(), width);
+            }
+            const bool inViewport = column->x() - view->contentX() < 700 && column->x() + column->width() - view->contentX() > 0;
+            QCOMPARE(attached->inViewport(), inViewport);
+            QCOMPARE(column->isEnabled(), inViewport);
+            sum += width;
+        }
+        QCOMPARE(view->contentWidth(), sum);
+        QCOMPARE(view->implicitWidth(), implicitSum);
+    }
+
+    // Columns outside the viewport are not drawn, which the clip hides; one
+    // that leaves the view is drawn again wherever it goes, and one scrolled
+    // back in is drawn again.
+    void columnsOutsideTheViewport()
+    {
+        ViewHarness h;
+        QVERIFY(h.load(R"(
+import QtQuick
+import org.halvex.torvane.layouts
+Item {
+    width: 800; height: 300
+    Item { objectName: "holder"; x: 600; width: 200; height: 300 }
+    ColumnView {
+        objectName: "view"
+        width: 400; height: 300; columnWidth: 200; scrollDuration: 0; separatorVisible: false
+        Rectangle { color: "blue"; ColumnView.fillWidth: false }
+        Rectangle { color: "blue"; ColumnView.fillWidth: false }
+    }
+}
+)", 800, 300));
+        ColumnView *view = h.view();
+        h.window()->setColor(Qt::white);
+        QQuickItem *holder = h.named(QStringLiteral("holder"));
+        QQmlComponent component(h.engine());
+        component.setData("import QtQuick\nimport org.halvex.torvane.layouts\nRectangle { color: \"red\"; ColumnView.fillWidth: false }\n", QUrl());
+        auto red = qobject_cast<QQuickItem *>(component.create());
+        auto last = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY(red && last);
+        red->setParent(h.root());
+        last->setParent(h.root());
+        red->setParentItem(holder);
+        view->addItem(red);
+        view->addItem(last);
+        QVERIFY(h.settleAll());
+        // Scrolled back to the start: the red column lies beyond the edge.
+        view->setContentX(0);
+        QVERIFY(h.settle());
+        QVERIFY(!h.attached(red)->inViewport());
+        QCOMPARE(h.window()->grabWindow().pixelColor(100, 150), QColor(Qt::blue));
+        view->setContentX(300);
+        QVERIFY(h.settle());
+        QCOMPARE(h.window()->grabWindow().pixelColor(150, 150), QColor(Qt::red));
+        view->setContentX(0);
+        QVERIFY(h.settle());
+
+        QCOMPARE(view->removeItem(QVariant::fromValue(red)), red);
+        QCOMPARE(red->parentItem(), holder);
+        red->setVisible(true);
+        red->setPosition(QPointF(0, 0));
+        red->setSize(QSizeF(200, 300));
+        QCOMPARE(h.window()->grabWindow().pixelColor(700, 150), QColor(Qt::red));
+    }
+
+    // Only the columns that stop or start being the last one hear of it.
+    void fillWidthSignalsItsChanges()
+    {
+        ViewHarness h;
+        QVERIFY(h.load(viewSource("    width: 800; height: 300; columnWidth: 200", plainColumns(3))));
+        ColumnView *view = h.view();
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < 3; ++i) {
+            spies.append(std::make_shared<QSignalSpy>(h.attached(h.column(i)), &ColumnViewAttached::fillWidthChanged));
+        }
+        QQuickItem fourth;
+        view->addItem(&fourth);
+        QVERIFY(h.settle());
+        QCOMPARE(spies.at(0)->count(), 0);
+        QCOMPARE(spies.at(1)->count(), 0);
+        QCOMPARE(spies.at(2)->count(), 1);
+        QVERIFY(!h.attached(h.column(2))->fillWidth());
+        view->removeItem(QVariant::fromValue(&fourth));
+        QVERIFY(h.settle());
+        QCOMPARE(spies.at(0)->count(), 0);
+        QCOMPARE(spies.at(2)->count(), 2);
+        QVERIFY(h.attached(h.column(2))->fillWidth());
+    }
+
     void fillWidthFollowsUntilWritten()
     {
         ViewHarness h;

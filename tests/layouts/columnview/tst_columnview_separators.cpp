@@ -298,7 +298,157 @@ class TestStandInSeparators : public SeparatorChecks
 public:
     using SeparatorChecks::SeparatorChecks;
 
+private:
+    // Whether the leading separator of item ought to be shown: not at or
+    // past the leading edge (the trailing edge when mirrored).
+    static bool shouldShow(const ColumnView *view, const QQuickItem *item, bool mirrored)
+    {
+        if (!view->separatorVisible()) {
+            return false;
+        }
+        if (mirrored) {
+            return view->contentX() + view->width() > item->x() + item->width();
+        }
+        return view->contentX() < item->x();
+    }
+
+    // Every column's leading separator, and its header's, against the rule;
+    // and, on a frame, each boundary inside the view red exactly when its
+    // separator is shown.
+    static QString mismatch(ViewHarness &h, bool mirrored, bool render)
+    {
+        ColumnView *view = h.view();
+        const QImage frame = render ? h.window()->grabWindow() : QImage();
+        for (int i = 0; i < view->count(); ++i) {
+            QQuickItem *column = h.column(i);
+            QList<QQuickItem *> items{column};
+            if (QQuickItem *header = h.attached(column)->globalHeader()) {
+                items.append(header);
+            }
+            for (QQuickItem *item : std::as_const(items)) {
+                QQuickItem *separator = separatorOf(item, true);
+                if (!separator) {
+                    return QStringLiteral("column %1 has no separator").arg(i);
+                }
+                const bool expected = shouldShow(view, item, mirrored);
+                if (separator->isVisible() != expected) {
+                    return QStringLiteral("column %1%2 at x %3, contentX %4: separator %5").arg(i).arg(item == column ? "" : "'s header").arg(item->x()).arg(view->contentX()).arg(expected ? "hidden" : "shown");
+                }
+            }
+            // Mirrored anchors put the separator on the column's other side.
+            QQuickItem *separator = separatorOf(column, true);
+            const QPointF middle = separator->mapToScene(QPointF(0, separator->height() / 2));
+            if (render && middle.x() >= 0 && middle.x() < view->width() && column->width() > 2) {
+                const bool red = frame.pixelColor(middle.toPoint()) == QColor(Qt::red);
+                if (red != separator->isVisible()) {
+                    return QStringLiteral("column %1 drawn %2 at %3").arg(i).arg(red ? "with a separator" : "without a separator").arg(middle.x());
+                }
+            }
+        }
+        return QString();
+    }
+
+    QQuickItem *makeColumn(ViewHarness &h, const QByteArray &properties = QByteArray())
+    {
+        QQmlComponent component(h.engine());
+        component.setData("import QtQuick\nimport org.halvex.torvane.layouts\nItem { ColumnView.fillWidth: false; " + properties + " }\n", QUrl());
+        auto column = qobject_cast<QQuickItem *>(component.create(qmlContext(h.view())));
+        if (column) {
+            QQmlEngine::setObjectOwnership(column, QQmlEngine::JavaScriptOwnership);
+        }
+        return column;
+    }
+
 private Q_SLOTS:
+    void visibilityFollowsTheContent_data()
+    {
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("left edge") << false;
+        QTest::newRow("mirrored: right edge") << true;
+    }
+
+    // Separators come and go as columns are inserted and removed, as the
+    // content slides and as contentX is written, at every step.
+    void visibilityFollowsTheContent()
+    {
+        QFETCH(bool, mirrored);
+        QList<QByteArray> columns = plainColumns(3);
+        columns[1] = "ColumnView.globalHeader: Rectangle { height: 30 }";
+        const QByteArray extra = mirrored ? "LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; scrollDuration: 0" : "scrollDuration: 0";
+        ViewHarness h;
+        QVERIFY(load(h, viewSource(columns, extra)));
+        QVERIFY(requireSeparators(h));
+        h.window()->setColor(Qt::white);
+        ColumnView *view = h.view();
+        const auto check = [&](const char *step, bool render = true) {
+            const QString wrong = mismatch(h, mirrored, render);
+            return wrong.isEmpty() ? QString() : QString::fromLatin1(step) + QStringLiteral(": ") + wrong;
+        };
+        QString wrong = check("loaded");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        // Appending slides to each new column in turn.
+        for (int i = 0; i < 4; ++i) {
+            QQuickItem *column = makeColumn(h);
+            QVERIFY(column);
+            view->addItem(column);
+            QVERIFY(h.settleAll());
+            wrong = check("appended");
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        for (qreal x : {0.0, 199.0, 200.0, 201.0, 400.0, 800.0, 350.0, 0.0}) {
+            view->setContentX(x);
+            wrong = check("contentX written");
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        view->insertItem(1, makeColumn(h));
+        QVERIFY(h.settleAll());
+        wrong = check("inserted in the middle");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        view->removeItem(QVariant::fromValue(h.column(2)));
+        QVERIFY(h.settleAll());
+        wrong = check("removed from the middle");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        view->pop();
+        QVERIFY(h.settleAll());
+        wrong = check("popped");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        // Every step of a slide, both ways.
+        view->setScrollDuration(200);
+        int steps = 0;
+        QString during;
+        const QMetaObject::Connection watch = connect(view, &ColumnView::contentXChanged, this, [&]() {
+            ++steps;
+            if (during.isEmpty()) {
+                during = check("sliding", false);
+            }
+        });
+        for (int index : {view->count() - 1, 0}) {
+            view->setCurrentIndex(index);
+            QVERIFY(h.settleAll());
+            wrong = check("slid");
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        disconnect(watch);
+        QVERIFY(steps > 2);
+        QVERIFY2(during.isEmpty(), qPrintable(during));
+
+        // A narrower view moves the trailing edge.
+        view->setContentX(150);
+        view->setWidth(500);
+        QVERIFY(h.settleAll());
+        wrong = check("narrowed");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        view->setSeparatorVisible(false);
+        wrong = check("switched off");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        view->setSeparatorVisible(true);
+        wrong = check("switched on");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
     void rendered()
     {
         ViewHarness h;

@@ -112,6 +112,64 @@ private Q_SLOTS:
         QCOMPARE(items.count(), 4);
     }
 
+    void appendWithinTheMaximum_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qreal>("newWidth");
+        QTest::addColumn<qreal>("newHeight");
+        QTest::addColumn<bool>("othersRewritten");
+        QTest::addColumn<qreal>("expected");
+        QTest::newRow("height, shorter") << "Height" << 5.0 << 20.0 << false << 40.0;
+        QTest::newRow("height, as tall") << "Height" << 5.0 << 40.0 << false << 40.0;
+        QTest::newRow("height, taller") << "Height" << 5.0 << 48.0 << true << 48.0;
+        QTest::newRow("height, wider only") << "Height" << 90.0 << 20.0 << false << 40.0;
+        QTest::newRow("width, narrower") << "Width" << 5.0 << 90.0 << false << 20.0;
+        QTest::newRow("width, wider") << "Width" << 25.0 << 1.0 << true << 25.0;
+        QTest::newRow("both, taller only") << "Both" << 5.0 << 48.0 << true << 48.0;
+    }
+
+    // An item that does not raise the common size is given it alone: the
+    // others are not written again (a value set in between stays); one that
+    // raises it sizes everyone anew.
+    void appendWithinTheMaximum()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qreal, newWidth);
+        QFETCH(qreal, newHeight);
+        QFETCH(bool, othersRewritten);
+        QFETCH(qreal, expected);
+        QVERIFY(create(mode.toLatin1().constData()));
+        const bool height = mode != QLatin1String("Width");
+        const char *name = height ? "Layout.preferredHeight" : "Layout.preferredWidth";
+        QQmlProperty(m_a, QString::fromLatin1(name), qmlContext(m_a)).write(7);
+        m_d->setImplicitWidth(newWidth);
+        m_d->setImplicitHeight(newHeight);
+        QQmlListReference(m_group, "items").append(m_d);
+        QCOMPARE(preferred(m_d, name), expected);
+        QCOMPARE(preferred(m_b, name), expected);
+        QCOMPARE(preferred(m_a, name), othersRewritten ? expected : 7.0);
+    }
+
+    // A member whose implicit size changes without moving the common size
+    // costs no writes (a value set in between stays); one that moves it
+    // sizes everyone anew.
+    void resizeWithinTheMaximum()
+    {
+        QVERIFY(create("Height"));
+        QQmlProperty(m_a, QStringLiteral("Layout.preferredHeight"), qmlContext(m_a)).write(7);
+        m_c->setImplicitHeight(38);
+        QCOMPARE(heights(), (QList<qreal>{7, 40, 40}));
+        m_b->setImplicitHeight(20);
+        QCOMPARE(heights(), (QList<qreal>{38, 38, 38}));
+        // The mode's other dimension changes nothing either way.
+        QQmlProperty(m_a, QStringLiteral("Layout.preferredHeight"), qmlContext(m_a)).write(7);
+        m_c->setImplicitWidth(400);
+        QCOMPARE(heights(), (QList<qreal>{7, 38, 38}));
+        // relayout() writes everyone whatever.
+        m_group->relayout();
+        QCOMPARE(heights(), (QList<qreal>{38, 38, 38}));
+    }
+
     void widthGroup()
     {
         QVERIFY(create("Width"));
