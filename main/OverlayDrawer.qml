@@ -95,11 +95,10 @@ TT.OverlayDrawer {
         Item {
             id: decoration
 
-            // The drawer may name another item its handle, or none.
-            // The handle is typed Item; these are the drawer handle's own members.
-            readonly property bool handlePressed: !!root.handle && !!root.handle.pressed // qmllint disable type
-            // The handle is typed Item; these are the drawer handle's own members.
-            readonly property Item shownAnchor: root.handle && root.handle.handleAnchor && root.handle.handleAnchor.visible ? root.handle.handleAnchor : null // qmllint disable type
+            // The drawer may have no handle yet, or none at all.
+            readonly property TP.DrawerHandle drawerHandle: root.handle as TP.DrawerHandle
+            readonly property bool handlePressed: !!drawerHandle && drawerHandle.pressed
+            readonly property Item shownAnchor: drawerHandle && drawerHandle.handleAnchor && drawerHandle.handleAnchor.visible ? drawerHandle.handleAnchor : null
 
             parent: root.handle
             anchors.fill: parent

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -85,6 +86,26 @@ QObject *create(QQmlComponent &component, QQuickWindow *window)
     return object;
 }
 
+// Whether a Loader under item has yet to make its item.
+bool loaderLoading(QQuickItem *item)
+{
+    // 2 is QQuickLoader::Loading.
+    if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2) {
+        return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), loaderLoading);
+}
+
+// Whether the drawer still loads a part it shows: the OverlayDrawer's handle
+// loads its glyph and button graphic asynchronously. The Controls Drawer has
+// no handle.
+bool isLoading(QObject *drawer)
+{
+    auto handle = drawer->property("handle").value<QQuickItem *>();
+    return handle && loaderLoading(handle);
+}
+
 struct Times {
     BenchmarkSupport::Samples cycles;
     BenchmarkSupport::Samples creations;
@@ -100,13 +121,16 @@ Times createOpenClose(QQmlEngine &engine, QQuickWindow *window, const QByteArray
         QElapsedTimer cycle;
         cycle.start();
         std::unique_ptr<QObject> drawer(create(component, window));
-        // What the drawer makes asynchronously is made now, with the queued
-        // calls that start it, and without drawing frames in between.
+        // What the drawer makes asynchronously is made now, with the posted
+        // events that start it (an asynchronous Loader's component arrives
+        // from the type loader first), and without drawing frames in between.
         QElapsedTimer deadline;
         deadline.start();
-        while (incubation && incubation->incubatingObjectCount() > 0) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            incubation->incubateFor(5);
+        while (isLoading(drawer.get()) || (incubation && incubation->incubatingObjectCount() > 0)) {
+            QCoreApplication::sendPostedEvents();
+            if (incubation) {
+                incubation->incubateFor(5);
+            }
             if (deadline.elapsed() > 10000) {
                 qFatal("incubation did not finish");
             }

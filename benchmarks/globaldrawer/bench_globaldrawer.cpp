@@ -4,15 +4,19 @@
 //
 // pushLevel: in an open GlobalDrawer, the row of an action with 200 children
 // is triggered, which pushes a level of 200 rows; measured until the first
-// frame after it. The reference fills an open Controls Drawer with 200
-// ItemDelegates in a Column (and, lazily, in a ListView) until the first frame.
+// frame that shows the 200 rows. The reference fills an open Controls Drawer
+// with 200 ItemDelegates in a Column (and, lazily, in a ListView) until the
+// first frame that shows them.
 //
 // openDrawer: a GlobalDrawer with 200 top-level actions is created and opened,
-// until its first frame; the reference creates and opens a Controls Drawer
-// whose Column (or ListView) holds 200 ItemDelegates.
+// until the first frame that shows its 200 rows; the reference creates and
+// opens a Controls Drawer whose Column (or ListView) holds 200 ItemDelegates,
+// until the first frame that shows them. Both sides count their rows the same
+// way (visible ItemDelegates in the drawer's content) at each frame.
 //
-// Each figure is the median of 15 runs. Goal: the global drawer within 2.5
-// times the Column.
+// Each side is sampled 15 times after one warm-up run of each; reported: each
+// side's min and median and the ratio of the medians to the Column. Goal: the
+// global drawer within 2.5 times the Column.
 
 #include "benchmarksupport.h"
 
@@ -123,6 +127,23 @@ T.ApplicationWindow {
         return drawer;
     }
 
+    // Visible ItemDelegates under item: the rows on both sides (the global
+    // drawer's rows are ItemDelegates; its back row is hidden on level 0).
+    function shownRows(item) {
+        let count = 0;
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible) {
+                continue;
+            }
+            if (child instanceof QQC2.ItemDelegate) {
+                ++count;
+            }
+            count += shownRows(child);
+        }
+        return count;
+    }
+
     // The drawer's rows are internal: found by their members.
     function firstRow(item) {
         for (let i = 0; i < item.children.length; ++i) {
@@ -140,36 +161,51 @@ T.ApplicationWindow {
 }
 )";
 
-// Milliseconds from the start of work() to the first frame swapped after it.
-double untilFirstFrame(QQuickWindow *window, const std::function<void()> &work)
+// Milliseconds from the start of work() to the first frame swapped after it
+// that shows what shown() checks. The render loop is the basic one, on this
+// thread: at a swap the scene is the one that frame drew. A side that makes
+// part of its content in a later event is timed to the frame that shows it.
+double untilFrameShowing(QQuickWindow *window, const std::function<void()> &work, const std::function<bool()> &shown)
 {
     QEventLoop loop;
-    bool swapped = false;
+    bool done = false;
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
+        if (shown()) {
+            done = true;
+            loop.quit();
+        } else {
+            window->update();
+        }
     });
     QElapsedTimer timer;
     timer.start();
     work();
     window->update();
-    if (!swapped) {
+    if (!done) {
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
     }
     const double ms = timer.nsecsElapsed() / 1e6;
     QObject::disconnect(connection);
-    if (!swapped) {
-        qFatal("no frame came");
+    if (!done) {
+        qFatal("no frame showed the rows");
     }
     return ms;
 }
 
-void report(const char *what, double drawer, double column, double list)
+double untilFirstFrame(QQuickWindow *window, const std::function<void()> &work)
 {
-    const double ratio = drawer / column;
-    qInfo("%s: GlobalDrawer %.2f ms, Controls Drawer Column %.2f ms (ListView %.2f ms), ratio to Column %.2f (goal <= 2.5: %s)",
-          what, drawer, column, list, ratio, ratio <= 2.5 ? "met" : "missed");
+    return untilFrameShowing(window, work, [] { return true; });
+}
+
+void report(const char *what, const BenchmarkSupport::Samples &drawer, const BenchmarkSupport::Samples &column,
+            const BenchmarkSupport::Samples &list)
+{
+    const double ratio = BenchmarkSupport::ratio(drawer, column);
+    qInfo("%s:\n  GlobalDrawer: %s\n  Controls Drawer, Column: %s\n  Controls Drawer, ListView (lazy; no ratio): %s\n"
+          "  ratio of medians to the Column %.2f (goal <= 2.5: %s)",
+          what, qPrintable(BenchmarkSupport::minMedian(drawer)), qPrintable(BenchmarkSupport::minMedian(column)),
+          qPrintable(BenchmarkSupport::minMedian(list)), ratio, ratio <= 2.5 ? "met" : "missed");
 }
 }
 
@@ -195,41 +231,39 @@ private Q_SLOTS:
 
     void pushLevel()
     {
-        QList<double> global;
-        QList<double> column;
-        QList<double> list;
+        BenchmarkSupport::Samples global;
+        BenchmarkSupport::Samples column;
+        BenchmarkSupport::Samples list;
         // The first run of each kind loads its types and is not counted.
         for (int run = 0; run <= Runs; ++run) {
             const double g = pushGlobal();
             const double c = fillReference("column");
             const double l = fillReference("list");
             if (run > 0) {
-                global.append(g);
-                column.append(c);
-                list.append(l);
+                global.add(g);
+                column.add(c);
+                list.add(l);
             }
         }
-        report("first frame of a pushed 200-row level", BenchmarkSupport::median(global), BenchmarkSupport::median(column),
-               BenchmarkSupport::median(list));
+        report("first frame of a pushed 200-row level", global, column, list);
     }
 
     void openDrawer()
     {
-        QList<double> global;
-        QList<double> column;
-        QList<double> list;
+        BenchmarkSupport::Samples global;
+        BenchmarkSupport::Samples column;
+        BenchmarkSupport::Samples list;
         for (int run = 0; run <= Runs; ++run) {
             const double g = openGlobal();
             const double c = openReference("column");
             const double l = openReference("list");
             if (run > 0) {
-                global.append(g);
-                column.append(c);
-                list.append(l);
+                global.add(g);
+                column.add(c);
+                list.add(l);
             }
         }
-        report("first frame of opening a drawer of 200 rows", BenchmarkSupport::median(global), BenchmarkSupport::median(column),
-               BenchmarkSupport::median(list));
+        report("first frame of opening a drawer of 200 rows", global, column, list);
     }
 
     void cleanupTestCase()
@@ -271,6 +305,21 @@ private:
         }
     }
 
+    // Whether the drawer's content shows at least rows rows.
+    bool showsRows(QObject *drawer, int rows)
+    {
+        QVariant count;
+        QMetaObject::invokeMethod(m_window.get(), "shownRows", Q_RETURN_ARG(QVariant, count),
+                                  Q_ARG(QVariant, QVariant::fromValue(drawer->property("contentItem").value<QQuickItem *>())));
+        return count.toInt() >= rows;
+    }
+
+    // The rows each side must show: a ListView makes only those in view.
+    static int rowsShown(const char *kind)
+    {
+        return qstrcmp(kind, "list") == 0 ? 1 : RowCount;
+    }
+
     void dispose(QObject *drawer)
     {
         delete drawer;
@@ -289,7 +338,8 @@ private:
         if (!rowObject) {
             qFatal("the drawer shows no row");
         }
-        const double ms = untilFirstFrame(m_window.get(), [&] { QMetaObject::invokeMethod(rowObject, "trigger"); });
+        const double ms = untilFrameShowing(
+            m_window.get(), [&] { QMetaObject::invokeMethod(rowObject, "trigger"); }, [&] { return showsRows(drawer, RowCount); });
         dispose(drawer);
         return ms;
     }
@@ -298,7 +348,8 @@ private:
     {
         QObject *drawer = make(kind);
         openAndSettle(drawer, nullptr);
-        const double ms = untilFirstFrame(m_window.get(), [&] { drawer->setProperty("model", RowCount); });
+        const double ms = untilFrameShowing(
+            m_window.get(), [&] { drawer->setProperty("model", RowCount); }, [&] { return showsRows(drawer, rowsShown(kind)); });
         dispose(drawer);
         return ms;
     }
@@ -306,11 +357,14 @@ private:
     double openGlobal()
     {
         QObject *drawer = nullptr;
-        const double ms = untilFirstFrame(m_window.get(), [&] {
-            drawer = make("global");
-            setActions(drawer, m_manyActions);
-            drawer->setProperty("drawerOpen", true);
-        });
+        const double ms = untilFrameShowing(
+            m_window.get(),
+            [&] {
+                drawer = make("global");
+                setActions(drawer, m_manyActions);
+                drawer->setProperty("drawerOpen", true);
+            },
+            [&] { return showsRows(drawer, RowCount); });
         if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the global drawer did not open");
         }
@@ -321,11 +375,14 @@ private:
     double openReference(const char *kind)
     {
         QObject *drawer = nullptr;
-        const double ms = untilFirstFrame(m_window.get(), [&] {
-            drawer = make(kind);
-            drawer->setProperty("model", RowCount);
-            QMetaObject::invokeMethod(drawer, "open");
-        });
+        const double ms = untilFrameShowing(
+            m_window.get(),
+            [&] {
+                drawer = make(kind);
+                drawer->setProperty("model", RowCount);
+                QMetaObject::invokeMethod(drawer, "open");
+            },
+            [&] { return showsRows(drawer, rowsShown(kind)); });
         if (!BenchmarkSupport::waitFor([&] { return drawer->property("position").toReal() >= 1.0; })) {
             qFatal("the %s drawer did not open", kind);
         }

@@ -69,10 +69,9 @@ T.Drawer {
             }
         }
         // The settle after a drag: made when the first drag starts.
-        property SequentialAnimation positionResetAnim: null
+        property PositionReset positionResetAnim: null
         // Where the settle goes.
-        // The settle's own alias; the declared type is the plain animation.
-        readonly property real to: positionResetAnim ? positionResetAnim.to : (root.drawerOpen ? 1 : 0) // qmllint disable type
+        readonly property real to: positionResetAnim ? positionResetAnim.to : (root.drawerOpen ? 1 : 0)
 
         function makePositionReset() {
             if (!positionResetAnim) {
@@ -82,27 +81,7 @@ T.Drawer {
         }
 
         readonly property Component positionResetComponent: Component {
-            SequentialAnimation {
-                property alias to: settle.to
-
-                NumberAnimation {
-                    id: settle
-                    target: root
-                    property: "position"
-                    to: root.drawerOpen ? 1 : 0
-                    duration: Math.trunc(root.position * Units.longDuration)
-                }
-                ScriptAction {
-                    script: {
-                        root.drawerOpen = internal.to !== 0;
-                        // Settled closed after a drag: the popup is still shown from
-                        // peeking, and a shown modal drawer would keep blocking input.
-                        if (!root.drawerOpen && root.visible) {
-                            root.close();
-                        }
-                    }
-                }
-            }
+            PositionReset {}
         }
 
         // The size rules below move from the expanded to the collapsed form
@@ -228,11 +207,41 @@ T.Drawer {
         }
     }
 
+    // The settle after a drag: slides the position to where the open state
+    // now says, then records that state.
+    component PositionReset: SequentialAnimation {
+        property alias to: settle.to
+
+        NumberAnimation {
+            id: settle
+            target: root
+            property: "position"
+            to: root.drawerOpen ? 1 : 0
+            duration: Math.trunc(root.position * Units.longDuration)
+        }
+        ScriptAction {
+            script: {
+                root.drawerOpen = internal.to !== 0;
+                // Settled closed after a drag: the popup is still shown from
+                // peeking, and a shown modal drawer would keep blocking input.
+                if (!root.drawerOpen && root.visible) {
+                    root.close();
+                }
+            }
+        }
+    }
+
     interactive: modal
     z: Torvane.OverlayZStacking.z
     Theme.inherit: false
     Theme.colorSet: modal ? Theme.View : Theme.Window
-    Theme.onColorSetChanged: internal.propagateColorSet()
+    // Completion propagates the colour set the drawer settles on; the
+    // changes while it is being made need no propagation of their own.
+    Theme.onColorSetChanged: {
+        if (internal.completed) {
+            internal.propagateColorSet();
+        }
+    }
 
     leftPadding: Units.smallSpacing
     topPadding: Units.smallSpacing

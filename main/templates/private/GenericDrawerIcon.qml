@@ -29,7 +29,10 @@ Item {
     height: Units.iconSizes.smallMedium
     width: height
     opacity: 0.8
-    layer.enabled: true
+    // One layer, so that the two icons do not deepen where they overlap; at
+    // rest only one icon shows, which looks the same without the layer's
+    // offscreen texture and render pass.
+    layer.enabled: __position > 0 && __position < 1
 
     Icon {
         anchors.fill: parent

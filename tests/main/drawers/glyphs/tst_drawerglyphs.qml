@@ -159,10 +159,15 @@ Rectangle {
             const image = grab(data.p);
             const c = image.pixel(71, 11);
             // Closed shows red only, open blue only, half way both.
+            // At rest one icon shows, drawn at the glyph's 80 % over white.
             if (data.p === 0) {
                 verify(c.r > 0.9 && c.b < 0.4, String(c));
+                fuzzyCompare(c.g, 0.2, 0.06);
+                fuzzyCompare(c.b, 0.2, 0.06);
             } else if (data.p === 1) {
                 verify(c.b > 0.9 && c.r < 0.4, String(c));
+                fuzzyCompare(c.r, 0.2, 0.06);
+                fuzzyCompare(c.g, 0.2, 0.06);
             } else {
                 verify(c.r > 0.4 && c.b > 0.4 && c.g < 0.6, String(c));
             }

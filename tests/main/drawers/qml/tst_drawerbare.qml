@@ -70,5 +70,25 @@ Item {
             compare(drawer.position, 1);
             verify(!drawer.animating);
         }
+
+        // The drawer's colour set reaches its content and background at
+        // completion, and again whenever it changes.
+        function test_colorSetReachesContentAndBackground_data() {
+            return [
+                { tag: "modal", modal: true, set: T.Theme.View, other: T.Theme.Window },
+                { tag: "docked", modal: false, set: T.Theme.Window, other: T.Theme.View }
+            ];
+        }
+        function test_colorSetReachesContentAndBackground(data) {
+            const drawer = createTemporaryObject(drawerComponent, root, { modal: data.modal });
+            verify(drawer);
+            compare(drawer.T.Theme.colorSet, data.set);
+            compare(drawer.contentItem.T.Theme.colorSet, data.set);
+            compare(drawer.background.T.Theme.colorSet, data.set);
+            drawer.modal = !data.modal;
+            compare(drawer.T.Theme.colorSet, data.other);
+            compare(drawer.contentItem.T.Theme.colorSet, data.other);
+            compare(drawer.background.T.Theme.colorSet, data.other);
+        }
     }
 }
