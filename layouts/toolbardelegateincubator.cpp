@@ -1,5 +1,6 @@
 #include "toolbardelegateincubator_p.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 
 ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQmlContext *context)
@@ -12,16 +13,33 @@ ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQm
 
 ToolBarDelegateIncubator::~ToolBarDelegateIncubator()
 {
-    QObject::disconnect(m_loadingConnection);
     // Deleting an incubator does not stop its incubation: the engine would go
-    // on building an object nobody owns. Abort it.
+    // on building an object nobody owns.
+    abort();
+}
+
+void ToolBarDelegateIncubator::abort()
+{
+    QObject::disconnect(m_loadingConnection);
+    if (!isLoading()) {
+        return;
+    }
+    m_aborting = true;
+    if (!m_created) {
+        // An asynchronous creation makes its objects in one step and hands
+        // the root out in the next; cleared in between, the engine forgets
+        // them without deleting them. Finishing that first step hands the
+        // root to setInitialState, which clears before any binding runs (a
+        // creation not begun yet is made here only to be dropped).
+        forceCompletion();
+    }
     if (isLoading()) {
         clear();
-        // What the incubation had made so far is left to nobody.
-        if (m_created) {
-            m_created->deleteLater();
-        }
     }
+    m_aborting = false;
+    // The engine keeps half-made objects for deletion from the event loop,
+    // which no longer runs once the engine itself is going.
+    delete m_created.data();
 }
 
 void ToolBarDelegateIncubator::setStateCallback(const StateCallback &callback)
@@ -60,7 +78,48 @@ void ToolBarDelegateIncubator::start()
         finish(true, m_component->errors());
         return;
     }
+    if (m_hadContext && (!m_context || !m_context->isValid())) {
+        // The engine would refuse this too, with a warning, and never
+        // finish the incubator.
+        m_contextGone = true;
+        finish(true, {});
+        return;
+    }
+    watchContext();
     m_component->create(*this, m_context);
+}
+
+void ToolBarDelegateIncubator::watchContext()
+{
+    // A context announces its end through the Component attached objects of
+    // the objects in it, while it is still valid. Once it is invalid, the
+    // creation fails at its next step, and objects made but not yet handed
+    // out are lost: the creation is ended on the announcement instead. The
+    // component lives in the context it creates in.
+    if (!m_context || qmlContext(m_component) != m_context) {
+        return;
+    }
+    QObject *attached = qmlAttachedPropertiesObject<QQmlComponent>(m_component.data());
+    if (!attached) {
+        return;
+    }
+    const QMetaObject *meta = attached->metaObject();
+    const int signalIndex = meta->indexOfSignal("destruction()");
+    if (signalIndex < 0) {
+        return;
+    }
+    const int slotIndex = staticMetaObject.indexOfSlot("contextGoing()");
+    QObject::connect(attached, meta->method(signalIndex), this, staticMetaObject.method(slotIndex), Qt::UniqueConnection);
+}
+
+void ToolBarDelegateIncubator::contextGoing()
+{
+    if (m_finished) {
+        return;
+    }
+    m_contextGone = true;
+    abort();
+    finish(true, {});
 }
 
 bool ToolBarDelegateIncubator::isFinished() const
@@ -80,12 +139,17 @@ QList<QQmlError> ToolBarDelegateIncubator::failureErrors() const
 
 bool ToolBarDelegateIncubator::contextLost() const
 {
-    return m_hadContext && (!m_context || !m_context->isValid());
+    return m_contextGone || (m_hadContext && (!m_context || !m_context->isValid()));
 }
 
 void ToolBarDelegateIncubator::setInitialState(QObject *object)
 {
     m_created = object;
+    if (m_aborting) {
+        // Cleared before its bindings and completion: the objects run no code.
+        clear();
+        return;
+    }
     auto item = qobject_cast<QQuickItem *>(object);
     if (item && m_stateCallback) {
         m_stateCallback(item);
@@ -94,6 +158,9 @@ void ToolBarDelegateIncubator::setInitialState(QObject *object)
 
 void ToolBarDelegateIncubator::statusChanged(Status status)
 {
+    if (m_aborting) {
+        return;
+    }
     if (status == Ready) {
         finish(false, {});
     } else if (status == Error) {

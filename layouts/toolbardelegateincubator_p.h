@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -14,10 +15,14 @@ class QQuickItem;
 /*
  * Creates one tool-bar item from a component by asynchronous incubation.
  * The state callback sees the new item before its bindings run; the completed
- * callback runs once, when the item exists or the creation has failed.
+ * callback runs once, when the item exists or the creation has failed. A
+ * creation still running when the incubator is deleted, or when the context
+ * it creates in goes, is ended and what it made is deleted.
  */
-class ToolBarDelegateIncubator : public QQmlIncubator
+class ToolBarDelegateIncubator : public QObject, public QQmlIncubator
 {
+    Q_OBJECT
+
 public:
     using StateCallback = std::function<void(QQuickItem *)>;
     using CompletedCallback = std::function<void(ToolBarDelegateIncubator *)>;
@@ -43,8 +48,16 @@ protected:
     void setInitialState(QObject *object) override;
     void statusChanged(Status status) override;
 
+private Q_SLOTS:
+    // The context to create in announces its end.
+    void contextGoing();
+
 private:
     void start();
+    // Ends a creation still running and deletes what it has made so far,
+    // without calling back.
+    void abort();
+    void watchContext();
     void finish(bool failed, const QList<QQmlError> &errors);
 
     QPointer<QQmlComponent> m_component;
@@ -56,6 +69,10 @@ private:
     QList<QQmlError> m_errors;
     // Made for a context (components made from C++ may have none).
     bool m_hadContext = false;
+    // The context announced its end: nothing made in it may stay.
+    bool m_contextGone = false;
+    // Set while abort() finishes a creation's first step to get at its objects.
+    bool m_aborting = false;
     bool m_finished = false;
     bool m_failed = false;
 };

@@ -25,6 +25,9 @@ QQC2.ToolButton {
     }
     //! The menu, once made.
     property QtObject menu: null
+    // The menu as the Menu the button pops up and dismisses (null for any
+    // other object a menu component made).
+    readonly property T.Menu __menu: menu as T.Menu
 
     // The action the button stands for: what action was last set to. While
     // the button only toggles a menu for an action that is not checkable
@@ -158,8 +161,9 @@ QQC2.ToolButton {
 
     function __openMenu() {
         control.menuAboutToShow();
-        // menu is a QtObject to qmllint; it is the button's ActionsMenu.
-        control.menu.popup(control, 0, control.height); // qmllint disable type
+        if (control.__menu) {
+            control.__menu.popup(control, 0, control.height);
+        }
     }
 
     hoverEnabled: true
@@ -219,8 +223,8 @@ QQC2.ToolButton {
     onCheckedChanged: {
         if (!checked) {
             __openWhenReady = false;
-            if (menu && menu.visible) { // qmllint disable type
-                menu.dismiss();
+            if (__menu && __menu.visible) {
+                __menu.dismiss();
             }
         }
     }
@@ -252,7 +256,7 @@ QQC2.ToolButton {
         }
         return display === QQC2.Button.IconOnly ? text : "";
     }
-    QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0 && !(menu && menu.visible) && !pressed // qmllint disable type
+    QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0 && !(__menu && __menu.visible) && !pressed
     QQC2.ToolTip.delay: Units.toolTipDelay
 
     Accessible.role: showMenuArrow && menuActions.length > 0 ? Accessible.ButtonMenu : Accessible.Button

@@ -1,6 +1,7 @@
 #include "displayhint.h"
 #include "logcatcher.h"
 #include "qmlfixture.h"
+#include "sliceincubationcontroller.h"
 #include "toolbarlayout.h"
 #include "toolbarlayoutattached.h"
 
@@ -101,6 +102,31 @@ Item {
 }
 )";
 
+// Delegates of items that count themselves, so that a half-made one, which
+// nothing else can reach, is still seen.
+const QByteArray CountedSource = R"(
+import QtQuick
+import org.halvex.torvane.layouts
+import ToolBarLayoutTest
+
+Item {
+    property alias layout: layout
+    property list<QtObject> barActions: [QtObject {}, QtObject {}, QtObject {}]
+    width: 400
+    height: 40
+
+    ToolBarLayout {
+        id: layout
+        width: 150
+        height: 40
+        actions: parent.barActions
+        fullDelegate: CountedItem { implicitWidth: 60; implicitHeight: 20; CountedItem {} }
+        iconDelegate: CountedItem { implicitWidth: 20; implicitHeight: 20; CountedItem {} }
+        moreButton: CountedItem { implicitWidth: 30; implicitHeight: 20; CountedItem {} }
+    }
+}
+)";
+
 const QByteArray ActionSource = R"(
 import QtQml
 QtObject {
@@ -133,6 +159,27 @@ public Q_SLOTS:
         delete target.data();
     }
 };
+
+// An item that counts the instances alive, whole or half made.
+class CountedItem : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    explicit CountedItem(QQuickItem *parent = nullptr)
+        : QQuickItem(parent)
+    {
+        ++s_alive;
+    }
+    ~CountedItem() override
+    {
+        --s_alive;
+    }
+
+    static int s_alive;
+};
+
+int CountedItem::s_alive = 0;
 
 Q_DECLARE_METATYPE(ActionSpec)
 Q_DECLARE_METATYPE(Placement)
@@ -221,6 +268,11 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        qmlRegisterType<CountedItem>("ToolBarLayoutTest", 1, 0, "CountedItem");
+    }
+
     void cleanup()
     {
         m_root.reset();
@@ -554,6 +606,70 @@ private Q_SLOTS:
         QCOMPARE(controller->incubatingObjectCount(), 0);
         QCOMPARE(itemFor(m_actions.at(2), QStringLiteral("full"))->x(), 120.0);
         QVERIFY(itemFor(m_actions.at(2), QStringLiteral("full"))->isVisible());
+    }
+
+    void creationCutShort_data()
+    {
+        QTest::addColumn<bool>("layoutAlone");
+        // The bar goes with the context its delegates are made in.
+        QTest::newRow("context goes") << false;
+        QTest::newRow("layout alone goes") << true;
+    }
+
+    // The layout or its context goes at every step of making the items, the
+    // one between making an item's objects and handing it out included: no
+    // item is left behind, no incubation runs on, nothing is reported.
+    void creationCutShort()
+    {
+        QFETCH(bool, layoutAlone);
+
+        QmlFixture qml;
+        SliceIncubationController controller;
+        qml.engine()->setIncubationController(&controller);
+        QQmlComponent component(qml.engine());
+        component.setData(CountedSource, QUrl(QStringLiteral("qrc:/test/Counted.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        const auto runSlices = [&](int limit) {
+            for (int slice = 0; slice < limit && controller.incubatingObjectCount() > 0; ++slice) {
+                controller.slice();
+            }
+        };
+
+        LogCatcher log;
+        bool madeBeforeCut = false;
+        for (int cut = 0; !madeBeforeCut; ++cut) {
+            std::unique_ptr<QObject> root(component.create());
+            QVERIFY(root);
+            std::unique_ptr<QQuickWindow> window(showInWindow(root.get(), 400, 40));
+            QVERIFY(window);
+            QPointer<ToolBarLayout> layout = root->property("layout").value<ToolBarLayout *>();
+            QVERIFY(layout);
+            // The first polish starts every incubation.
+            QVERIFY(QQuickTest::qWaitForPolish(layout));
+            QVERIFY(controller.incubatingObjectCount() > 0);
+
+            runSlices(cut);
+            madeBeforeCut = controller.incubatingObjectCount() == 0;
+            if (layoutAlone) {
+                delete layout.data();
+            } else {
+                root.reset();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Whatever was still being made is dropped rather than finished.
+            runSlices(1000);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QString where = QStringLiteral("cut after %1 slices").arg(cut);
+            QVERIFY2(controller.incubatingObjectCount() == 0, qPrintable(where));
+            if (layoutAlone) {
+                QVERIFY2(CountedItem::s_alive == 0, qPrintable(QStringLiteral("%1: %2 items left").arg(where).arg(CountedItem::s_alive)));
+                root.reset();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(CountedItem::s_alive == 0, qPrintable(QStringLiteral("%1: %2 items left").arg(where).arg(CountedItem::s_alive)));
+            const QList<LogCatcher::Message> messages = log.all();
+            QVERIFY2(messages.isEmpty(), qPrintable(where + QLatin1String(": ") + (messages.isEmpty() ? QString() : messages.constFirst().text)));
+        }
     }
 
     void growingBackToImplicitWidth()

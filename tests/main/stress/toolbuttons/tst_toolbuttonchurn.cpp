@@ -9,8 +9,10 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QQmlContext>
 #include <private/qhooks_p.h>
 
+#include <algorithm>
 #include <memory>
 
 // Pages whose actions have child actions get tool buttons with menus, all
@@ -30,10 +32,13 @@ private Q_SLOTS:
 
 namespace
 {
-// Every QObject alive in the process, through Qt's object hooks; the items
-// among them are told apart once they are fully made.
+// Every QObject alive in the process, through Qt's object hooks, and those
+// among them made since the hooks were told to mark new ones; the items among
+// them are told apart once they are fully made.
 QMutex s_objectsMutex;
 QSet<QObject *> s_objects;
+QSet<QObject *> s_newObjects;
+bool s_marking = false;
 quintptr s_previousAdd = 0;
 quintptr s_previousRemove = 0;
 
@@ -42,6 +47,9 @@ void objectAdded(QObject *object)
     {
         QMutexLocker lock(&s_objectsMutex);
         s_objects.insert(object);
+        if (s_marking) {
+            s_newObjects.insert(object);
+        }
     }
     if (s_previousAdd) {
         reinterpret_cast<QHooks::AddQObjectCallback>(s_previousAdd)(object);
@@ -53,23 +61,40 @@ void objectRemoved(QObject *object)
     {
         QMutexLocker lock(&s_objectsMutex);
         s_objects.remove(object);
+        s_newObjects.remove(object);
     }
     if (s_previousRemove) {
         reinterpret_cast<QHooks::RemoveQObjectCallback>(s_previousRemove)(object);
     }
 }
 
-// The Qt Quick items alive now.
-int liveItems()
+void markNewObjects(bool mark)
 {
     QMutexLocker lock(&s_objectsMutex);
-    int count = 0;
-    for (QObject *object : std::as_const(s_objects)) {
-        if (qobject_cast<QQuickItem *>(object)) {
-            ++count;
+    s_marking = mark;
+    s_newObjects.clear();
+}
+
+// The Qt Quick items alive now, or only those made since marking began.
+QList<QQuickItem *> liveItems(bool onlyNew = false)
+{
+    QMutexLocker lock(&s_objectsMutex);
+    QList<QQuickItem *> items;
+    for (QObject *object : std::as_const(onlyNew ? s_newObjects : s_objects)) {
+        if (auto item = qobject_cast<QQuickItem *>(object)) {
+            items.append(item);
         }
     }
-    return count;
+    return items;
+}
+
+// What an item is and which file made it, to tell who left it behind.
+QString describe(QQuickItem *item)
+{
+    const QQmlContext *context = qmlContext(item);
+    return QStringLiteral("%1 from %2, parent item %3")
+        .arg(QString::fromLatin1(item->metaObject()->className()), context ? context->baseUrl().fileName() : QStringLiteral("no context"),
+             item->parentItem() ? QString::fromLatin1(item->parentItem()->metaObject()->className()) : QStringLiteral("none"));
 }
 
 const QByteArray scene = R"(
@@ -111,14 +136,30 @@ ApplicationWindow {
 }
 )";
 
-// Runs the event loop until the engine has no incubation left and every
-// deferred deletion has run.
-bool settle(QQmlEngine *engine)
+// Whether a stack view under item is running a transition: the items it
+// replaces go when their transition ends.
+bool transitionRunning(QQuickItem *item)
+{
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool()) {
+        return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), transitionRunning);
+}
+
+// Runs the event loop until the engine has no incubation left, no stack view
+// is in a transition and every deferred deletion has run.
+bool settle(QQmlEngine *engine, QQuickWindow *window)
 {
     QQmlIncubationController *controller = engine->incubationController();
     return QTest::qWaitFor([&]() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return !controller || controller->incubatingObjectCount() == 0;
+        if ((controller && controller->incubatingObjectCount() > 0) || transitionRunning(window->contentItem())) {
+            return false;
+        }
+        // What the last step let go of.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
     });
 }
 }
@@ -133,6 +174,7 @@ void tst_ToolButtonChurn::initTestCase()
 
 void tst_ToolButtonChurn::cleanupTestCase()
 {
+    markNewObjects(false);
     qtHookData[QHooks::AddQObject] = s_previousAdd;
     qtHookData[QHooks::RemoveQObject] = s_previousRemove;
 }
@@ -144,8 +186,9 @@ void tst_ToolButtonChurn::pushAndPop()
     constexpr int Stages = 5;
 
     LogCatcher log;
-    int afterFirstCycles = -1;
-    int grownBy = 0;
+    qsizetype afterFirstCycles = -1;
+    qsizetype afterAllCycles = -1;
+    QStringList leftBehind;
     {
         auto engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
@@ -172,12 +215,18 @@ void tst_ToolButtonChurn::pushAndPop()
             QTRY_VERIFY_WITH_TIMEOUT((QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), page.isNull()), 10000);
             if (cycle == Stages - 1) {
                 // Every stage has run once: whatever is made once and kept is made.
-                QVERIFY(settle(engine.get()));
-                afterFirstCycles = liveItems();
+                QVERIFY(settle(engine.get(), window));
+                afterFirstCycles = liveItems().size();
+                markNewObjects(true);
             }
         }
-        QVERIFY(settle(engine.get()));
-        grownBy = liveItems() - afterFirstCycles;
+        QVERIFY(settle(engine.get(), window));
+        afterAllCycles = liveItems().size();
+        const QList<QQuickItem *> made = liveItems(true);
+        for (QQuickItem *item : made) {
+            leftBehind.append(describe(item));
+        }
+        markNewObjects(false);
     }
     // Engine destruction is part of the run: it reports incubations left behind.
     const QList<LogCatcher::Message> messages = log.all();
@@ -188,10 +237,10 @@ void tst_ToolButtonChurn::pushAndPop()
         }
     }
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    // A known fault: now and then a popped page leaves a tool button whose
-    // making never completed, without a parent, until the engine goes.
-    QEXPECT_FAIL("", "a few unfinished tool buttons outlive their page under churn", Continue);
-    QCOMPARE(grownBy, 0);
+    // A tool button whose making was cut short by its page going would stay,
+    // without a parent, until the engine goes.
+    QVERIFY2(leftBehind.isEmpty(), qPrintable(leftBehind.join(QLatin1Char('\n'))));
+    QCOMPARE(afterAllCycles, afterFirstCycles);
 }
 
 QTEST_MAIN(tst_ToolButtonChurn)
