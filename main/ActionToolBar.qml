@@ -121,22 +121,26 @@ QQC2.Control {
             menuComponent: ActionsMenu {
                 id: overflowMenu
 
+                // The heights follow the overflow rule, not visible, which
+                // also turns false each time the menu closes.
                 itemDelegate: ActionMenuItem {
-                    visible: root.__inOverflow(action)
+                    __entryShown: root.__inOverflow(action)
                 }
 
                 separatorDelegate: QQC2.MenuSeparator {
                     property T.Action action
+                    readonly property bool __entryShown: root.__inOverflow(action)
 
-                    visible: root.__inOverflow(action)
-                    height: visible ? implicitHeight : 0
+                    visible: __entryShown
+                    height: __entryShown ? implicitHeight : 0
                 }
 
                 loaderDelegate: Loader {
                     property T.Action action
+                    readonly property bool __entryShown: root.__inOverflow(action)
 
-                    visible: root.__inOverflow(action)
-                    height: visible ? implicitHeight : 0
+                    visible: __entryShown
+                    height: __entryShown ? implicitHeight : 0
                 }
 
                 submenuComponent: ActionsMenu {
