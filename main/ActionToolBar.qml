@@ -72,8 +72,8 @@ QQC2.Control {
             flat: root.flat
             // Nothing that can be triggered may show as an empty square.
             display: root.display === QQC2.Button.IconOnly && __iconMissing ? QQC2.Button.TextOnly : root.display
-            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
-            action: ToolBarLayout.action // qmllint disable type
+            // The layout's attached action is any QObject; the bar's buttons show Actions.
+            action: ToolBarLayout.action as T.Action
         }
 
         iconDelegate: PrivateActionToolButton {
@@ -81,8 +81,8 @@ QQC2.Control {
             flat: root.flat
             // Without an icon to show, the action's text stands in for it.
             display: __iconMissing ? QQC2.Button.TextOnly : QQC2.Button.IconOnly
-            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
-            action: ToolBarLayout.action // qmllint disable type
+            // The layout's attached action is any QObject; the bar's buttons show Actions.
+            action: ToolBarLayout.action as T.Action
             showMenuArrow: false
             menuActions: {
                 const shown = ToolBarLayout.action;

@@ -162,8 +162,7 @@ AbstractApplicationHeader {
             Layout.preferredHeight: Math.max(backButton.visible ? backButton.implicitHeight : 0,
                                              forwardButton.visible ? forwardButton.implicitHeight : 0)
             Layout.leftMargin: leftHandleAnchor.visible ? Units.smallSpacing : 0
-            // Qt 6.4's qmllint takes Number for a method and rejects its constants.
-            Layout.maximumWidth: __hasVisibleButton ? Number.POSITIVE_INFINITY : 0 // qmllint disable type
+            Layout.maximumWidth: __hasVisibleButton ? Infinity : 0
 
             TP.BackButton {
                 id: backButton
