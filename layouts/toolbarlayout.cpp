@@ -439,8 +439,12 @@ void ToolBarLayoutPrivate::performLayout()
         resetForEmptyList();
         return;
     }
+    // A measuring pass that completes has just found every delegate ready;
+    // nothing it runs can make one unready without asking to measure again.
+    bool justMeasured = false;
     if (!measured) {
         calculateImplicitSize();
+        justMeasured = measured;
     }
     if (!hasComponents()) {
         return;
@@ -448,7 +452,7 @@ void ToolBarLayoutPrivate::performLayout()
     if (sortedDelegates.isEmpty()) {
         sortedDelegates = createDelegates();
     }
-    if (!canLayout()) {
+    if (!justMeasured && !canLayout()) {
         return;
     }
 
@@ -585,7 +589,10 @@ void ToolBarLayoutPrivate::hideOrCollapse(int index, qreal available)
         return;
     }
     qreal &current = shownWidth;
-    if (current + delegate->width() < available && (firstHiddenIndex < 0 || firstHiddenIndex > index)) {
+    // Once a delegate before this one is hidden, this one does not fit
+    // either: its width need not be read.
+    const bool hiddenBefore = firstHiddenIndex >= 0 && firstHiddenIndex <= index;
+    if (!hiddenBefore && current + delegate->width() < available) {
         return;
     }
     if (!delegate->isKeepVisible()) {

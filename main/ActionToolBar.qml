@@ -72,8 +72,8 @@ QQC2.Control {
             flat: root.flat
             // Nothing that can be triggered may show as an empty square.
             display: root.display === QQC2.Button.IconOnly && __iconMissing ? QQC2.Button.TextOnly : root.display
-            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
-            action: ToolBarLayout.action // qmllint disable type
+            // The layout's attached action is any QObject; the bar's buttons show Actions.
+            action: ToolBarLayout.action as T.Action
         }
 
         iconDelegate: PrivateActionToolButton {
@@ -81,8 +81,8 @@ QQC2.Control {
             flat: root.flat
             // Without an icon to show, the action's text stands in for it.
             display: __iconMissing ? QQC2.Button.TextOnly : QQC2.Button.IconOnly
-            // The layout's attached action is a QObject to qmllint; the bar's actions are Actions.
-            action: ToolBarLayout.action // qmllint disable type
+            // The layout's attached action is any QObject; the bar's buttons show Actions.
+            action: ToolBarLayout.action as T.Action
             showMenuArrow: false
             menuActions: {
                 const shown = ToolBarLayout.action;
@@ -121,22 +121,26 @@ QQC2.Control {
             menuComponent: ActionsMenu {
                 id: overflowMenu
 
+                // The heights follow the overflow rule, not visible, which
+                // also turns false each time the menu closes.
                 itemDelegate: ActionMenuItem {
-                    visible: root.__inOverflow(action)
+                    __entryShown: root.__inOverflow(action)
                 }
 
                 separatorDelegate: QQC2.MenuSeparator {
                     property T.Action action
+                    readonly property bool __entryShown: root.__inOverflow(action)
 
-                    visible: root.__inOverflow(action)
-                    height: visible ? implicitHeight : 0
+                    visible: __entryShown
+                    height: __entryShown ? implicitHeight : 0
                 }
 
                 loaderDelegate: Loader {
                     property T.Action action
+                    readonly property bool __entryShown: root.__inOverflow(action)
 
-                    visible: root.__inOverflow(action)
-                    height: visible ? implicitHeight : 0
+                    visible: __entryShown
+                    height: __entryShown ? implicitHeight : 0
                 }
 
                 submenuComponent: ActionsMenu {

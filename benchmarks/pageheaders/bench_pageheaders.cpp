@@ -12,9 +12,11 @@
 // menu: opening a 50-action ActionsMenu 20 times, each open done once its list
 // is laid out, then closing it, against a Controls Menu of 50 MenuItems:
 // "script part" times open and layout, "to the frame" also draws one frame of
-// the open menu. Transitions are off in both. A third menu shows the floor
-// set by an ActionsMenu having no entries while closed: a Controls Menu that
-// makes its 50 MenuItems each time it opens and destroys them when it closes.
+// the open menu. Transitions are off in both. The ActionsMenu holds no
+// entries while closed, so two more Controls Menus show what that costs: one
+// that makes its 50 MenuItems each time it opens and destroys them when it
+// closes, and the floor, one that puts 50 MenuItems made once in as it opens
+// and takes them out as it closes, timed against the plain Menu.
 //
 // Each side is warmed up by one run; each figure is the min and median of
 // 5 runs, with the ratio of the medians. Renders with OpenGL under Xvfb
@@ -117,6 +119,35 @@ ApplicationWindow {
         }
     }
 
+    // Holds 50 MenuItems made once, and puts them in as it opens and takes
+    // them out as it closes, so that it holds none while closed.
+    property alias keptMenu: keptMenu
+    Menu {
+        id: keptMenu
+        enter: null
+        exit: null
+        property var kept: []
+        property Component itemComponent: Component { MenuItem {} }
+        Component.onCompleted: {
+            const made = [];
+            for (let i = 0; i < window.actions.length; ++i) {
+                made.push(itemComponent.createObject(keptMenu.contentItem, { action: window.actions[i] }));
+            }
+            kept = made;
+        }
+        onVisibleChanged: {
+            if (visible) {
+                for (let i = 0; i < kept.length; ++i) {
+                    insertItem(i, kept[i]);
+                }
+            } else {
+                for (let i = count - 1; i >= 0; --i) {
+                    takeItem(i);
+                }
+            }
+        }
+    }
+
     property alias perOpenMenu: perOpenMenu
     Menu {
         id: perOpenMenu
@@ -171,6 +202,11 @@ double timePushes(QQmlComponent &component, bool shell)
         }
         headers.append(header);
         QQuickWindowPrivate::get(window)->polishItems();
+        // The StackView hides a page once another covers it: each Controls
+        // header is checked while its page is the one shown.
+        if (!shell && !BenchmarkSupport::showsActionButtons(header)) {
+            qFatal("the reference header of page %d shows no buttons", i);
+        }
     }
     if (shell) {
         // The buttons are incubated after the pushes: their incubation, the
@@ -188,8 +224,6 @@ double timePushes(QQmlComponent &component, bool shell)
         if (!pending.isEmpty()) {
             qFatal("some header shows no buttons");
         }
-    } else if (!std::all_of(headers.cbegin(), headers.cend(), BenchmarkSupport::showsActionButtons)) {
-        qFatal("some reference header shows no buttons");
     }
     BenchmarkSupport::renderFrame(window);
     const double elapsed = timer.nsecsElapsed() / 1e6;
@@ -286,16 +320,19 @@ int main(int argc, char *argv[])
     auto actionsMenu = menuWindow->property("actionsMenu").value<QObject *>();
     auto plainMenu = menuWindow->property("plainMenu").value<QObject *>();
     auto perOpenMenu = menuWindow->property("perOpenMenu").value<QObject *>();
-    if (!actionsMenu || !plainMenu || !perOpenMenu) {
+    auto keptMenu = menuWindow->property("keptMenu").value<QObject *>();
+    if (!actionsMenu || !plainMenu || !perOpenMenu || !keptMenu) {
         qFatal("menus missing");
     }
     for (bool toFrame : {false, true}) {
         const Samples actionsMenuTimes = sampleOpens(window, actionsMenu, toFrame);
         const Samples plainMenuTimes = sampleOpens(window, plainMenu, toFrame);
         const Samples perOpenMenuTimes = sampleOpens(window, perOpenMenu, toFrame);
+        const Samples keptMenuTimes = sampleOpens(window, keptMenu, toFrame);
         const char *what = toFrame ? "20 menu openings, to the frame" : "20 menu openings, script part";
         report(what, actionsMenuTimes, "Menu of 50 MenuItems", plainMenuTimes);
         report(what, actionsMenuTimes, "Menu making its MenuItems per open", perOpenMenuTimes);
+        report(what, keptMenuTimes, "(floor) Menu putting kept MenuItems in per open, against the Menu of 50 MenuItems", plainMenuTimes);
     }
     engine.setIncubationController(nullptr);
     return 0;

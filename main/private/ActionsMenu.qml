@@ -37,6 +37,12 @@ QQC2.Menu {
     // wait here for the same actions in the new list; the rest go once the
     // new list is in.
     property var __spare: []
+    // One plain record per action, in the list's order: the action, whether
+    // it is a framework Action, the menu item or submenu made for it (if any)
+    // with the component it was made from, and whether that is in the menu
+    // now. Plain script objects, since the menu reads them for every entry
+    // each time it opens and closes.
+    property var __records: []
 
     // Whether an entry is there to see: hidden entries keep their place in
     // the menu's list, with no height.
@@ -82,15 +88,19 @@ QQC2.Menu {
         event.accepted = moved;
     }
 
-    // What an action's entry looks like; null when it gets none.
-    function __entryComponent(action) {
-        if (action instanceof Torvane.Action && action.children.length > 0) {
+    // What the entry of a record's action looks like; null when it gets none.
+    function __entryComponent(record) {
+        const action = record.action;
+        if (!record.framework) {
+            return root.itemDelegate;
+        }
+        if (action.children.length > 0) {
             return root.submenuComponent;
         }
-        if (action instanceof Torvane.Action && action.separator) {
+        if (action.separator) {
             return root.separatorDelegate;
         }
-        if (action instanceof Torvane.Action && action.displayComponent) {
+        if (action.displayComponent) {
             return root.loaderDelegate;
         }
         return root.itemDelegate;
@@ -99,10 +109,10 @@ QQC2.Menu {
     // The menu position of the entry of the action at index: the number of
     // entries of the earlier actions that are in the menu.
     function __positionFor(index) {
+        const records = root.__records;
         let position = 0;
-        for (let i = 0; i < index; ++i) {
-            const entry = actionsInstantiator.objectAt(i);
-            if (entry && entry.inMenu) {
+        for (let i = 0; i < index && i < records.length; ++i) {
+            if (records[i].inMenu) {
                 ++position;
             }
         }
@@ -110,29 +120,29 @@ QQC2.Menu {
     }
 
     // Destroys the object made for an entry, taking it out of the menu first.
-    function __drop(entry) {
-        const made = entry.made;
+    function __drop(record) {
+        const made = record.made;
         if (!made) {
             return;
         }
-        root.__takeOut(entry);
-        entry.made = null;
-        entry.madeFrom = null;
+        root.__takeOut(record);
+        record.made = null;
+        record.madeFrom = null;
         made.destroy();
     }
 
     // Takes the entry's object out of the menu without destroying it
     // (remove*() would destroy it).
-    function __takeOut(entry) {
-        if (!entry.inMenu) {
+    function __takeOut(record) {
+        if (!record.inMenu) {
             return;
         }
-        entry.inMenu = false;
-        const made = entry.made;
+        record.inMenu = false;
+        const made = record.made;
         for (let i = root.count - 1; i >= 0; --i) {
             const item = root.itemAt(i);
-            if (entry.isSubmenu ? (item && item.subMenu === made) : item === made) {
-                if (entry.isSubmenu) {
+            if (record.isSubmenu ? (item && item.subMenu === made) : item === made) {
+                if (record.isSubmenu) {
                     root.takeMenu(i);
                 } else {
                     root.takeItem(i);
@@ -145,21 +155,21 @@ QQC2.Menu {
     // Puts the entry of one action into the menu at position, making its
     // object first when there is none of the right kind; answers whether the
     // action has an entry.
-    function __putIn(entry, position) {
-        const action = entry.action;
-        const component = action ? root.__entryComponent(action) : null;
-        if (entry.made && entry.madeFrom !== component) {
+    function __putIn(record, position) {
+        const action = record.action;
+        const component = action ? root.__entryComponent(record) : null;
+        if (record.made && record.madeFrom !== component) {
             // The action changed kind (or the menu its components) since.
-            root.__drop(entry);
+            root.__drop(record);
         }
         if (!component) {
             return false;
         }
-        if (!entry.made && !root.__make(entry, component)) {
+        if (!record.made && !root.__make(record, component)) {
             return false;
         }
-        const made = entry.made;
-        if (entry.isSubmenu) {
+        const made = record.made;
+        if (record.isSubmenu) {
             root.insertMenu(position, made);
             // The item that opens the submenu is the one at the insertion place.
             const item = root.itemAt(position);
@@ -173,15 +183,15 @@ QQC2.Menu {
             }
             root.insertItem(position, made);
         }
-        entry.inMenu = true;
+        record.inMenu = true;
         return true;
     }
 
     // Makes the object of an entry. It belongs to the menu (an item to its
     // list, which a graphical object needs as parent), so whatever is kept
     // goes with the menu.
-    function __make(entry, component) {
-        const action = entry.action;
+    function __make(record, component) {
+        const action = record.action;
         let made = null;
         if (component === root.submenuComponent) {
             made = component.createObject(root, { parentAction: action });
@@ -201,30 +211,33 @@ QQC2.Menu {
             console.warn("ActionsMenu: could not create the entry of", action.text);
             return false;
         }
-        entry.made = made;
-        entry.madeFrom = component;
-        entry.isSubmenu = component === root.submenuComponent;
+        record.made = made;
+        record.madeFrom = component;
+        record.isSubmenu = component === root.submenuComponent;
         return true;
     }
 
-    // Gives an entry the kept object of its action, if there is one.
-    function __adoptSpare(entry) {
-        if (root.__spare.length === 0 || !entry.action) {
+    // Gives a record the kept object of its action, if there is one.
+    function __adoptSpare(record) {
+        if (root.__spare.length === 0 || !record.action) {
             return;
         }
-        const index = root.__spare.findIndex(spare => spare.action === entry.action);
+        const index = root.__spare.findIndex(spare => spare.action === record.action);
         if (index < 0) {
             return;
         }
         const spare = root.__spare[index];
         root.__spare.splice(index, 1);
-        entry.made = spare.made;
-        entry.madeFrom = spare.madeFrom;
-        entry.isSubmenu = spare.isSubmenu;
+        record.made = spare.made;
+        record.madeFrom = spare.madeFrom;
+        record.isSubmenu = spare.isSubmenu;
     }
 
     function __dropSpare() {
         const spare = root.__spare;
+        if (spare.length === 0) {
+            return;
+        }
         root.__spare = [];
         for (const kept of spare) {
             if (kept.made) {
@@ -240,12 +253,11 @@ QQC2.Menu {
             // The entries are made the first time the menu opens.
             actionsInstantiator.active = true;
         }
+        const records = root.__records;
         let position = 0;
-        for (let i = 0; i < actionsInstantiator.count; ++i) {
-            const entry = actionsInstantiator.objectAt(i);
-            if (entry && !entry.inMenu && root.__putIn(entry, Math.min(position, root.count))) {
-                ++position;
-            } else if (entry && entry.inMenu) {
+        for (let i = 0; i < records.length; ++i) {
+            const record = records[i];
+            if (record.inMenu || root.__putIn(record, Math.min(position, root.count))) {
                 ++position;
             }
         }
@@ -254,11 +266,9 @@ QQC2.Menu {
     function __hide() {
         root.__showing = false;
         // From the last, so that no item moves before it is taken.
-        for (let i = actionsInstantiator.count - 1; i >= 0; --i) {
-            const entry = actionsInstantiator.objectAt(i);
-            if (entry) {
-                root.__takeOut(entry);
-            }
+        const records = root.__records;
+        for (let i = records.length - 1; i >= 0; --i) {
+            root.__takeOut(records[i]);
         }
     }
 
@@ -298,36 +308,51 @@ QQC2.Menu {
         delegate: QtObject {
             required property var modelData
             readonly property T.Action action: modelData instanceof T.Action ? modelData : null
-            // The menu item or submenu made for the action, if any, and the
-            // component it was made from.
-            property QtObject made: null
-            property Component madeFrom: null
-            property bool isSubmenu: false
-            // Whether made is in the menu now.
-            property bool inMenu: false
+            property var record: null
 
             // A destroyed action takes its entry with it.
             onActionChanged: {
-                if (!action) {
-                    root.__drop(this);
+                if (!action && record) {
+                    root.__drop(record);
+                    record.action = null;
                 }
             }
         }
 
         onObjectAdded: (index, entry) => {
-            root.__adoptSpare(entry);
+            const action = entry.action;
+            const record = {
+                action: action,
+                framework: action instanceof Torvane.Action,
+                made: null,
+                madeFrom: null,
+                isSubmenu: false,
+                inMenu: false
+            };
+            entry.record = record;
+            root.__records.splice(index, 0, record);
+            root.__adoptSpare(record);
             if (root.__showing) {
-                root.__putIn(entry, root.__positionFor(index));
+                root.__putIn(record, root.__positionFor(index));
             }
         }
 
         onObjectRemoved: (index, entry) => {
-            if (entry.made && entry.action) {
-                root.__takeOut(entry);
-                root.__spare.push({ action: entry.action, made: entry.made, madeFrom: entry.madeFrom, isSubmenu: entry.isSubmenu });
-                entry.made = null;
+            const record = entry.record;
+            const records = root.__records;
+            const at = records.indexOf(record);
+            if (at >= 0) {
+                records.splice(at, 1);
+            }
+            if (!record) {
+                return;
+            }
+            if (record.made && record.action) {
+                root.__takeOut(record);
+                root.__spare.push({ action: record.action, made: record.made, madeFrom: record.madeFrom, isSubmenu: record.isSubmenu });
+                record.made = null;
             } else {
-                root.__drop(entry);
+                root.__drop(record);
             }
         }
     }

@@ -230,6 +230,40 @@ Item {
             closeMenu(menu);
         }
 
+        // A kept entry follows its action, not the menu's closing: it keeps
+        // its height while the menu is closed, and one whose action was hidden
+        // or shown meanwhile comes back with the matching height.
+        function test_keptEntryHeight_data() {
+            return [
+                { tag: "unchanged", hide: false },
+                { tag: "hidden while closed", hide: true }
+            ];
+        }
+
+        function test_keptEntryHeight(data) {
+            const actions = makeActions(["A", "B"]);
+            const menu = makeMenu(actions, true);
+            openMenu(menu);
+            const item = menu.itemAt(1);
+            verify(item.implicitHeight > 0);
+            compare(item.height, item.implicitHeight);
+            closeMenu(menu);
+            compare(item.height, item.implicitHeight, "closing the menu does not collapse its entries");
+            actions[1].visible = !data.hide;
+            compare(item.height, data.hide ? 0 : item.implicitHeight);
+            openMenu(menu);
+            compare(menu.itemAt(1), item, "the same entry comes back");
+            compare(item.height, data.hide ? 0 : item.implicitHeight);
+            compare(item.visible, !data.hide);
+            compare(shownEntries(menu), data.hide ? ["A"] : ["A", "B"]);
+            closeMenu(menu);
+            actions[1].visible = true;
+            openMenu(menu);
+            compare(item.height, item.implicitHeight);
+            compare(shownEntries(menu), ["A", "B"]);
+            closeMenu(menu);
+        }
+
         // The kept entries go with the menu, open or closed.
         function test_destroyingTheMenuDestroysTheEntries_data() {
             return [
