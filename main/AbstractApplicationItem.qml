@@ -40,6 +40,11 @@ Item {
 
     readonly property Item __windowOverlay: T.Overlay.overlay
 
+    // The page stack this file's rules follow. An item type that fixes its
+    // page stack through a read-only alias binds this to the same item: the
+    // alias hides the pageStack property above from this file's bindings.
+    property Item __pageStackItem: pageStack
+
     LayoutMirroring.enabled: TP.ApplicationDirection.rightToLeft
     LayoutMirroring.childrenInherit: true
 
@@ -67,8 +72,8 @@ Item {
         // A drawer docked as the page row's sidebar shows its content inside
         // the row, which already makes room for it; what the drawer holds in
         // the meantime is the empty item a popup makes in place of none.
-        // pageStack is an Item here; a page row has a leftSidebar.
-        if (root.pageStack && root.pageStack.leftSidebar === drawer) {
+        const row = root.__pageStackItem as PageRow;
+        if (row && row.leftSidebar === drawer) {
             return 0;
         }
         return content.width * drawer.position;
@@ -119,9 +124,9 @@ Item {
         }
     }
 
-    onPageStackChanged: {
-        if (pageStack) {
-            pageStack.parent = contentItemHolder;
+    on__PageStackItemChanged: {
+        if (__pageStackItem) {
+            __pageStackItem.parent = contentItemHolder;
         }
     }
 

@@ -74,6 +74,19 @@ QQC2.ApplicationWindow {
         }
     }
 
+    function __globalDrawerMargin() {
+        const drawer = globalDrawer;
+        if (!drawer || drawer.modal) {
+            return 0;
+        }
+        // A drawer docked as the page row's sidebar already has its room there.
+        const row = __pageStackItem as PageRow;
+        if (row && row.leftSidebar === drawer) {
+            return 0;
+        }
+        return drawer.width * drawer.position;
+    }
+
     color: Theme.backgroundColor
     visible: true
     // Bindings only until completion: a size the window system or the user
@@ -87,17 +100,7 @@ QQC2.ApplicationWindow {
     contentItem.z: 1
     contentItem.anchors.left: contentItem.parent.left
     contentItem.anchors.right: contentItem.parent.right
-    contentItem.anchors.leftMargin: {
-        const drawer = globalDrawer;
-        if (!drawer || drawer.modal) {
-            return 0;
-        }
-        // A drawer docked as the page row's sidebar already has its room there.
-        if (__pageStackItem && __pageStackItem.leftSidebar === drawer) {
-            return 0;
-        }
-        return drawer.width * drawer.position;
-    }
+    contentItem.anchors.leftMargin: __globalDrawerMargin()
     contentItem.anchors.rightMargin: contextDrawer && !contextDrawer.modal ? contextDrawer.width * contextDrawer.position : 0
 
     onMenuBarChanged: __followContent(menuBar)

@@ -8,9 +8,9 @@ import org.halvex.torvane.platform
 AbstractApplicationItem {
     id: root
 
-    // Assigned rather than a read-only alias: an alias shadowing the base
-    // property would make the base file's handlers see null.
-    pageStack: pageRow
+    readonly property alias pageStack: pageRow
+
+    __pageStackItem: pageRow
     wideScreen: width >= pageRow.defaultColumnWidth * 2
 
     PageRow {
@@ -38,7 +38,11 @@ AbstractApplicationItem {
                 return;
             }
             if (currentIndex >= 1) {
-                currentItem.backRequested(event);
+                // A page of another kind has no back request to answer.
+                const page = currentItem as Page;
+                if (page) {
+                    page.backRequested(event);
+                }
                 if (!event.accepted) {
                     flickBack();
                     event.accepted = true;

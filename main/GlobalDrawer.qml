@@ -280,6 +280,7 @@ Torvane.OverlayDrawer {
                         // Number animations rather than animators: the drawer may
                         // close while one runs, and an animator stops with nothing drawn.
                         pushEnter: Transition {
+                            id: levelPushEnter
                             NumberAnimation {
                                 property: "x"
                                 from: stackView.mirrored ? -stackView.width : stackView.width
@@ -289,6 +290,7 @@ Torvane.OverlayDrawer {
                             }
                         }
                         pushExit: Transition {
+                            id: levelPushExit
                             NumberAnimation {
                                 property: "x"
                                 from: 0
@@ -315,24 +317,9 @@ Torvane.OverlayDrawer {
                                 easing.type: Easing.OutCubic
                             }
                         }
-                        replaceEnter: Transition {
-                            NumberAnimation {
-                                property: "x"
-                                from: stackView.mirrored ? -stackView.width : stackView.width
-                                to: 0
-                                duration: Units.veryLongDuration
-                                easing.type: Easing.OutCubic
-                            }
-                        }
-                        replaceExit: Transition {
-                            NumberAnimation {
-                                property: "x"
-                                from: 0
-                                to: stackView.mirrored ? stackView.width : -stackView.width
-                                duration: Units.veryLongDuration
-                                easing.type: Easing.OutCubic
-                            }
-                        }
+                        // A replace moves levels as a push does.
+                        replaceEnter: levelPushEnter
+                        replaceExit: levelPushExit
                     }
 
                     Item {

@@ -257,79 +257,120 @@ T.Control { // qmllint disable alias
     PageRowGlobalToolBarStyleGroup {
         id: globalToolBar
 
-        // Loader.item and pages are QtObject/Item to qmllint; they are the global toolbar UI and Pages.
-        readonly property int leftReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.leftReservedSpace : 0 // qmllint disable type
-        readonly property int rightReservedSpace: globalToolBarUI.item ? globalToolBarUI.item.rightReservedSpace : 0 // qmllint disable type
+        // The strip's type is asserted where it is read, not given to a
+        // property: the strip's file names the row's type in turn.
+        readonly property int leftReservedSpace: globalToolBarUI.item ? (globalToolBarUI.item as PageRowGlobalToolBarUI).leftReservedSpace : 0
+        readonly property int rightReservedSpace: globalToolBarUI.item ? (globalToolBarUI.item as PageRowGlobalToolBarUI).rightReservedSpace : 0
         readonly property int height: globalToolBarUI.height
-        readonly property Item leftHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.leftHandleAnchor : null // qmllint disable type
-        readonly property Item rightHandleAnchor: globalToolBarUI.item ? globalToolBarUI.item.rightHandleAnchor : null // qmllint disable type
+        readonly property Item leftHandleAnchor: globalToolBarUI.item ? (globalToolBarUI.item as PageRowGlobalToolBarUI).leftHandleAnchor : null
+        readonly property Item rightHandleAnchor: globalToolBarUI.item ? (globalToolBarUI.item as PageRowGlobalToolBarUI).rightHandleAnchor : null
     }
 
-    // The global header of the top layer.
-    QQC2.StackView {
-        id: layerToolbarStack
-
-        anchors {
-            top: parent.top
-            left: parent.left
-            right: parent.right
-        }
-        z: 100
-        height: currentItem ? currentItem.implicitHeight : 0
-        initialItem: emptyToolbar
-
-        pushEnter: FadeIn {}
-        pushExit: FadeOut {}
-        popEnter: FadeIn {}
-        popExit: FadeOut {}
-        replaceEnter: FadeIn {}
-        replaceExit: FadeOut {}
-    }
-
-    // The global footer of the top layer.
-    QQC2.StackView {
-        id: layerFooterStack
-
-        anchors {
-            bottom: parent.bottom
-            left: parent.left
-            right: parent.right
-        }
-        z: 100
-        height: currentItem ? currentItem.implicitHeight : 0
-        initialItem: emptyToolbar
-
-        pushEnter: FadeIn {}
-        pushExit: FadeOut {}
-        popEnter: FadeIn {}
-        popExit: FadeOut {}
-        replaceEnter: FadeIn {}
-        replaceExit: FadeOut {}
-    }
-
-    component FadeIn: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: Units.longDuration
-            easing.type: Easing.InOutCubic
-        }
-    }
-    component FadeOut: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            duration: Units.longDuration
-            easing.type: Easing.InOutCubic
-        }
-    }
-
+    // The edge stacks that show the top layer's global header and footer,
+    // made with the first layer pushed: until then there is nothing to show.
     Component {
-        id: emptyToolbar
-        Item {
-            implicitHeight: 0
+        id: layerToolbarStackComponent
+        PageRowEdgeStack {
+            anchors {
+                top: parent.top
+                left: parent.left
+                right: parent.right
+            }
+        }
+    }
+    Component {
+        id: layerFooterStackComponent
+        PageRowEdgeStack {
+            anchors {
+                bottom: parent.bottom
+                left: parent.left
+                right: parent.right
+            }
+        }
+    }
+
+    // Puts the base layer back in its place whenever it or the stack moves.
+    component BasePlaceKeeper: Connections {
+        function onYChanged() {
+            columnViewLayout.place();
+        }
+        function onHeightChanged() {
+            columnViewLayout.place();
+        }
+        function onWidthChanged() {
+            columnViewLayout.place();
+        }
+    }
+
+    // What only pushed layers need: the transitions between layers, and the
+    // base layer's place kept while the stack moves it.
+    Component {
+        id: layerExtrasComponent
+        QtObject {
+            readonly property Transition popEnter: Transition {
+                FadeAnimation {
+                    from: 0
+                    to: 1
+                }
+            }
+            readonly property Transition popExit: Transition {
+                FadeAnimation {
+                    from: 1
+                    to: 0
+                }
+                SlideAnimation {
+                    from: 0
+                    to: layersStack.height / 2
+                    easing.type: Easing.InCubic
+                }
+            }
+            // A push and a replace bring a layer in alike. A property animation,
+            // not an animator: an animator would show the item for an instant
+            // before the fade starts.
+            readonly property Transition pushEnter: Transition {
+                FadeAnimation {
+                    from: 0
+                    to: 1
+                }
+                SlideAnimation {
+                    from: layersStack.height / 2
+                    to: 0
+                    easing.type: Easing.OutCubic
+                }
+            }
+            readonly property Transition pushExit: Transition {
+                FadeAnimation {
+                    from: 1
+                    to: 0
+                }
+            }
+            readonly property Transition replaceExit: Transition {
+                FadeAnimation {
+                    from: 1
+                    to: 0
+                    easing.type: Easing.InCubic
+                }
+                SlideAnimation {
+                    from: 0
+                    to: -layersStack.height / 2
+                }
+            }
+
+            Component.onCompleted: {
+                layersStack.popEnter = popEnter;
+                layersStack.popExit = popExit;
+                layersStack.pushEnter = pushEnter;
+                layersStack.pushExit = pushExit;
+                layersStack.replaceEnter = pushEnter;
+                layersStack.replaceExit = replaceExit;
+            }
+
+            readonly property Connections baseMoved: BasePlaceKeeper {
+                target: columnViewLayout
+            }
+            readonly property Connections stackMoved: BasePlaceKeeper {
+                target: layersStack
+            }
         }
     }
 
@@ -339,8 +380,8 @@ T.Control { // qmllint disable alias
         anchors {
             left: parent.left
             right: parent.right
-            top: layerToolbarStack.bottom
-            bottom: layerFooterStack.top
+            top: layersLogic.toolbarStack ? layersLogic.toolbarStack.bottom : parent.top
+            bottom: layersLogic.footerStack ? layersLogic.footerStack.top : parent.bottom
         }
         z: 99
         initialItem: columnViewLayout
@@ -354,96 +395,16 @@ T.Control { // qmllint disable alias
             }
         }
 
+        // Emitted before the stack starts the transition of a push: the
+        // first layer's own transition is in place by then.
         onDepthChanged: {
+            if (depth > 1) {
+                layersLogic.prepare();
+            }
             pagesLogic.mirrorLayerGlobals();
             dialogLayers.forgetRemovedLayers();
         }
         onCurrentItemChanged: pagesLogic.mirrorLayerGlobals()
-
-        popEnter: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 0
-                to: 1
-                duration: Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
-        popExit: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 1
-                to: 0
-                duration: Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-            NumberAnimation {
-                property: "y"
-                from: 0
-                to: layersStack.height / 2
-                duration: Units.longDuration
-                easing.type: Easing.InCubic
-            }
-        }
-        pushEnter: Transition {
-            // A property animation: an animator would show the item for an
-            // instant before the fade starts.
-            PropertyAnimation {
-                property: "opacity"
-                from: 0
-                to: 1
-                duration: Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-            NumberAnimation {
-                property: "y"
-                from: layersStack.height / 2
-                to: 0
-                duration: Units.longDuration
-                easing.type: Easing.OutCubic
-            }
-        }
-        pushExit: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 1
-                to: 0
-                duration: Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
-        replaceEnter: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 0
-                to: 1
-                duration: Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-            NumberAnimation {
-                property: "y"
-                from: layersStack.height / 2
-                to: 0
-                duration: Units.longDuration
-                easing.type: Easing.OutCubic
-            }
-        }
-        replaceExit: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 1
-                to: 0
-                duration: Units.longDuration
-                easing.type: Easing.InCubic
-            }
-            NumberAnimation {
-                property: "y"
-                from: 0
-                to: -layersStack.height / 2
-                duration: Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
     }
 
     // The global toolbar strip, loaded at once so that its first height is known.
@@ -452,7 +413,11 @@ T.Control { // qmllint disable alias
 
         property T.Control pageRow: root
 
-        readonly property Item leadingPage: root.leadingVisibleItem
+        readonly property Item leadingItem: root.leadingVisibleItem
+        // The leading page's own style, -1 without a framework page there.
+        // Asserted where it is read, not given to a property: the page's
+        // file names the row's type in turn.
+        readonly property int leadingStyle: (leadingItem as Page) ? (leadingItem as Page).globalToolBarStyle : -1
 
         anchors {
             top: parent.top
@@ -461,12 +426,31 @@ T.Control { // qmllint disable alias
         }
         z: 100
         asynchronous: false
-        active: (!leadingPage || leadingPage.globalToolBarStyle !== ApplicationHeaderStyle.None) // qmllint disable type
-                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None
-                    || (!!leadingPage && leadingPage.globalToolBarStyle === ApplicationHeaderStyle.ToolBar))
+        active: leadingStyle !== ApplicationHeaderStyle.None
+                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None || leadingStyle === ApplicationHeaderStyle.ToolBar)
         visible: active
-        height: active && item ? item.implicitHeight : 0 // qmllint disable type
+        height: active && item ? (item as Item).implicitHeight : 0
         source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
+    }
+
+    QtObject {
+        id: layersLogic
+
+        //! The stacks of the top layer's global header and footer, once a
+        //! layer has been pushed.
+        property PageRowEdgeStack toolbarStack: null
+        property PageRowEdgeStack footerStack: null
+        property QtObject extras: null
+
+        //! Makes what pushed layers need, once.
+        function prepare() {
+            if (extras) {
+                return;
+            }
+            extras = layerExtrasComponent.createObject(layersStack);
+            toolbarStack = layerToolbarStackComponent.createObject(root);
+            footerStack = layerFooterStackComponent.createObject(root);
+        }
     }
 
     QtObject {
@@ -702,6 +686,7 @@ T.Control { // qmllint disable alias
         }
 
         function mirrorStack(stack, kind) {
+            const emptyToolbar = stack.placeholder;
             const layerDepth = layersStack.depth;
             while (stack.depth > layerDepth) {
                 stack.pop();
@@ -723,11 +708,12 @@ T.Control { // qmllint disable alias
         //! The header and footer stacks hold one entry per layer, the top one
         //! being the top layer's global header or footer.
         function mirrorLayerGlobals() {
-            if (layersStack.depth < 1) {
+            // Before the first layer the edge stacks would only show placeholders.
+            if (layersStack.depth < 1 || !layersLogic.toolbarStack) {
                 return;
             }
-            mirrorStack(layerToolbarStack, "header");
-            mirrorStack(layerFooterStack, "footer");
+            mirrorStack(layersLogic.toolbarStack, "header");
+            mirrorStack(layersLogic.footerStack, "footer");
         }
     }
 
@@ -981,22 +967,6 @@ T.Control { // qmllint disable alias
             }
         }
 
-        onYChanged: place()
-        onHeightChanged: place()
-        onWidthChanged: place()
-        Connections {
-            target: layersStack
-            function onYChanged() {
-                columnViewLayout.place();
-            }
-            function onHeightChanged() {
-                columnViewLayout.place();
-            }
-            function onWidthChanged() {
-                columnViewLayout.place();
-            }
-        }
-
         QQC2.Control {
             id: sidebarControl
 
@@ -1022,7 +992,7 @@ T.Control { // qmllint disable alias
             columnWidth: root.defaultColumnWidth
             columnResizeMode: root.wideMode ? ColumnView.FixedColumns : ColumnView.SingleColumn
             acceptsMouse: Settings.isMobile
-            topPadding: globalToolBarUI.item && globalToolBarUI.item.breadcrumbVisible ? globalToolBarUI.height : 0 // qmllint disable type
+            topPadding: globalToolBarUI.item && (globalToolBarUI.item as PageRowGlobalToolBarUI).breadcrumbVisible ? globalToolBarUI.height : 0
 
             onItemInserted: (position, item) => root.pageInserted(position, item)
             onCurrentIndexChanged: pagesLogic.keepCurrent()
@@ -1041,9 +1011,44 @@ T.Control { // qmllint disable alias
         }
     }
 
-    // Shows where the row is scrolled to, for a moment after each move.
-    Rectangle {
-        id: scrollIndicator
+    // Shows where the row is scrolled to, for a moment after each move; made
+    // once the row first holds more than it shows.
+    Component {
+        id: scrollIndicatorComponent
+        Rectangle {
+            id: scrollIndicator
+
+            anchors.bottom: parent.bottom
+            height: Units.smallSpacing
+            color: Theme.textColor
+            visible: false
+            width: 0
+            opacity: 0
+
+            onXChanged: {
+                opacity = 0.3;
+                scrollIndicatorTimer.restart();
+            }
+
+            Behavior on opacity {
+                OpacityAnimator {
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            Timer {
+                id: scrollIndicatorTimer
+                interval: Units.longDuration * 4
+                onTriggered: scrollIndicator.opacity = 0
+            }
+        }
+    }
+
+    QtObject {
+        id: scrollLogic
+
+        property Rectangle indicator: null
 
         //! Width W × W / C and x (W − width) × X / (C − W), with W the view's
         //! width, C its content width and X its content x. Without more
@@ -1052,52 +1057,32 @@ T.Control { // qmllint disable alias
             const viewWidth = columnView.width;
             const contentWidth = columnView.contentWidth;
             if (contentWidth <= viewWidth) {
-                visible = false;
-                width = 0;
-                x = 0;
+                if (indicator) {
+                    indicator.visible = false;
+                    indicator.width = 0;
+                    indicator.x = 0;
+                }
                 return;
             }
-            width = viewWidth * viewWidth / contentWidth;
-            x = (viewWidth - width) * columnView.contentX / (contentWidth - viewWidth);
-            visible = true;
-        }
-
-        anchors.bottom: parent.bottom
-        height: Units.smallSpacing
-        color: Theme.textColor
-        visible: false
-        width: 0
-        opacity: 0
-
-        onXChanged: {
-            opacity = 0.3;
-            scrollIndicatorTimer.restart();
-        }
-
-        Behavior on opacity {
-            OpacityAnimator {
-                duration: Units.longDuration
-                easing.type: Easing.InOutQuad
+            if (!indicator) {
+                indicator = scrollIndicatorComponent.createObject(root);
             }
+            indicator.width = viewWidth * viewWidth / contentWidth;
+            indicator.x = (viewWidth - indicator.width) * columnView.contentX / (contentWidth - viewWidth);
+            indicator.visible = true;
         }
+    }
 
-        Timer {
-            id: scrollIndicatorTimer
-            interval: Units.longDuration * 4
-            onTriggered: scrollIndicator.opacity = 0
+    Connections {
+        target: columnView
+        function onContentXChanged() {
+            scrollLogic.place();
         }
-
-        Connections {
-            target: columnView
-            function onContentXChanged() {
-                scrollIndicator.place();
-            }
-            function onContentWidthChanged() {
-                scrollIndicator.place();
-            }
-            function onWidthChanged() {
-                scrollIndicator.place();
-            }
+        function onContentWidthChanged() {
+            scrollLogic.place();
+        }
+        function onWidthChanged() {
+            scrollLogic.place();
         }
     }
 

@@ -7,6 +7,22 @@
 // runs each (components compiled once, a warm-up run first), min and median
 // printed. Goal: at most 4 times the reference.
 //
+// startUp: whole-process start-up, from starting a process to its first
+// frame: a launcher that links Qt only (the framework loads through the
+// import, as for an application) loads the first frame case's shell window
+// or its Controls reference from a file and prints a line at the first frame
+// swapped. One start of each first, then 9 of each, alternating; min and
+// median printed. Goal: the shell's median at most 40 ms above the
+// reference's.
+//
+// creation: a bare PageRow against a bare Controls StackView (the type the
+// row's layers are built on), each created in a shown window, 800 x 600,
+// with no page, laid out (the window's polish pass) and deleted again; one
+// creation of each first, then 9 batches of 50 each, per creation in each
+// batch, min and median printed. The row is the heavier item by design (a
+// column view, a layer stack, its own handlers): this case shows what each
+// of its creations costs against the lightest navigation item Controls has.
+//
 // notifications: 100 passive notifications (each appended, the oldest evicted
 // past three) against 100 ListModel.append on the notification list itself, so
 // both go through the same delegate; each includes the view's layout pass.
@@ -16,6 +32,9 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -180,6 +199,45 @@ ListView {
     return elapsed;
 }
 
+// Milliseconds from starting the launcher on file to its first frame.
+double timeStartUp(const QString &file)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(APPWINDOW_LAUNCHER), {file});
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(30000)) {
+            qFatal("the launcher showed no frame for %s", qPrintable(file));
+        }
+    }
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    process.waitForFinished(30000);
+    return elapsed;
+}
+
+// Microseconds per creation of count items from component, each shown in
+// window, laid out and deleted.
+double timeCreations(QQmlComponent &component, QQuickWindow &window, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        QObject *object = component.beginCreate(component.engine()->rootContext());
+        if (!object) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+        auto item = qobject_cast<QQuickItem *>(object);
+        item->setParentItem(window.contentItem());
+        component.completeCreate();
+        QQuickWindowPrivate::get(&window)->polishItems();
+        delete item;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return timer.nsecsElapsed() / 1e3 / count;
+}
+
 double medianNotifications(QQmlEngine &engine, bool plainAppend)
 {
     timeNotifications(engine, plainAppend);
@@ -240,6 +298,55 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(BenchmarkSupport::minMedian(firstFrames(engine, source))));
+    }
+
+    void startUp()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString shellFile = dir.filePath(QStringLiteral("shell.qml"));
+        const QString referenceFile = dir.filePath(QStringLiteral("reference.qml"));
+        for (const auto &[file, source] : {std::pair{shellFile, ShellSource}, std::pair{referenceFile, ReferenceSource}}) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(source);
+        }
+        timeStartUp(shellFile);
+        timeStartUp(referenceFile);
+        BenchmarkSupport::Samples shell;
+        BenchmarkSupport::Samples reference;
+        for (int i = 0; i < 9; ++i) {
+            shell.add(timeStartUp(shellFile));
+            reference.add(timeStartUp(referenceFile));
+        }
+        const double difference = shell.median() - reference.median();
+        qInfo("start-up to the first frame:\n  shell: %s\n  reference: %s\n  ratio of medians %.2f, difference %.1f ms (goal <= +40 ms: %s)",
+              qPrintable(BenchmarkSupport::minMedian(shell)), qPrintable(BenchmarkSupport::minMedian(reference)),
+              BenchmarkSupport::ratio(shell, reference), difference, difference <= 40 ? "met" : "missed");
+    }
+
+    void creation()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
+        QQuickWindow window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQmlComponent row(&engine);
+        row.setData("import org.halvex.torvane\nPageRow { width: 800; height: 600 }", QUrl(QStringLiteral("qrc:/bench.qml")));
+        QQmlComponent stack(&engine);
+        stack.setData("import QtQuick.Controls\nStackView { width: 800; height: 600 }", QUrl(QStringLiteral("qrc:/bench.qml")));
+        timeCreations(row, window, 1);
+        timeCreations(stack, window, 1);
+        BenchmarkSupport::Samples rows;
+        BenchmarkSupport::Samples stacks;
+        for (int batch = 0; batch < 9; ++batch) {
+            rows.add(timeCreations(row, window, 50));
+            stacks.add(timeCreations(stack, window, 50));
+        }
+        qInfo("creation, per item:\n  PageRow: %s\n  StackView: %s\n  ratio of medians %.2f", qPrintable(BenchmarkSupport::minMedian(rows, "us")),
+              qPrintable(BenchmarkSupport::minMedian(stacks, "us")), BenchmarkSupport::ratio(rows, stacks));
     }
 
     void notifications()

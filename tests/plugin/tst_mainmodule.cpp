@@ -65,7 +65,8 @@ QStringList mainModuleLines()
                            {QStringLiteral("ActionIconGroup"), QStringLiteral("ActionMenuItem"), QStringLiteral("ActionsMenu"), QStringLiteral("BannerImage"),
                             QStringLiteral("ContextDrawerActionItem"), QStringLiteral("DefaultCardBackground"), QStringLiteral("DefaultChipBackground"),
                             QStringLiteral("DefaultPageTitleDelegate"), QStringLiteral("EdgeShadow"), QStringLiteral("GlobalDrawerActionItem"),
-                            QStringLiteral("MobileDialogLayer"), QStringLiteral("PrivateActionToolButton"), QStringLiteral("PullDownIndicator"),
+                            QStringLiteral("MobileDialogLayer"), QStringLiteral("PageRowEdgeStack"), QStringLiteral("PrivateActionToolButton"),
+                            QStringLiteral("PullDownIndicator"),
                             QStringLiteral("SwipeItemEventFilter")});
     lines += internalTypes(QStringLiteral("private/globaltoolbar"),
                            {QStringLiteral("AbstractPageHeader"), QStringLiteral("BreadcrumbControl"), QStringLiteral("PageRowGlobalToolBarStyleGroup"),
@@ -76,9 +77,9 @@ QStringList mainModuleLines()
                             QStringLiteral("OverlayDrawer"), QStringLiteral("OverlaySheet"), QStringLiteral("SingletonHeaderSizeGroup")});
     lines += internalTypes(QStringLiteral("templates/private"),
                            {QStringLiteral("BackButton"), QStringLiteral("BorderPropertiesGroup"), QStringLiteral("ContextIcon"), QStringLiteral("DrawerGlyph"),
-                            QStringLiteral("DrawerHandle"),
-                            QStringLiteral("ForwardButton"), QStringLiteral("GenericDrawerIcon"), QStringLiteral("IconPropertiesGroup"), QStringLiteral("MenuIcon"),
-                            QStringLiteral("NavigationButton"), QStringLiteral("PassiveNotificationsManager")});
+                            QStringLiteral("DrawerHandle"), QStringLiteral("FadeAnimation"), QStringLiteral("ForwardButton"), QStringLiteral("GenericDrawerIcon"),
+                            QStringLiteral("IconPropertiesGroup"), QStringLiteral("MenuIcon"), QStringLiteral("NavigationButton"),
+                            QStringLiteral("PassiveNotificationsManager"), QStringLiteral("SlideAnimation")});
     return lines;
 }
 }
@@ -107,8 +108,9 @@ private Q_SLOTS:
                                       };
         QStringList templatesPrivate = {QStringLiteral("module org.halvex.torvane.templates.private"),
                                         QStringLiteral("singleton ApplicationDirection 1.0 ApplicationDirection.qml")};
-        for (const char *name : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerGlyph", "DrawerHandle", "ForwardButton", "GenericDrawerIcon",
-                                 "IconPropertiesGroup", "MenuIcon", "NavigationButton", "PassiveNotificationsManager"}) {
+        for (const char *name : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerGlyph", "DrawerHandle", "FadeAnimation", "ForwardButton",
+                                 "GenericDrawerIcon", "IconPropertiesGroup", "MenuIcon", "NavigationButton", "PassiveNotificationsManager",
+                                 "SlideAnimation"}) {
             templatesPrivate.append(QStringLiteral("%1 1.0 %1.qml").arg(QLatin1String(name)));
         }
         QTest::newRow("templates.private") << QStringLiteral("org/halvex/torvane/templates/private") << templatesPrivate;

@@ -51,7 +51,7 @@ Item {
             callBackWrapper: wrapper
         });
         if (notificationsModel.count === maximumNotificationCount) {
-            const oldest = listView.itemAtIndex(0);
+            const oldest = listView.itemAtIndex(0) as QQC2.Control;
             hideNotification(oldest && oldest.hovered ? 1 : 0);
         }
     }
@@ -107,17 +107,13 @@ Item {
             id: addAnimation
             ParallelAnimation {
                 alwaysRunToEnd: true
-                NumberAnimation {
-                    property: "opacity"
+                FadeAnimation {
                     from: 0
                     to: 1
-                    duration: Units.longDuration
                     easing.type: Easing.OutCubic
                 }
-                NumberAnimation {
-                    property: "y"
+                SlideAnimation {
                     from: addAnimation.ViewTransition.destination.y - Units.gridUnit * 3
-                    duration: Units.longDuration
                     easing.type: Easing.OutCubic
                 }
             }
@@ -125,11 +121,7 @@ Item {
         displaced: Transition {
             ParallelAnimation {
                 alwaysRunToEnd: true
-                NumberAnimation {
-                    property: "y"
-                    duration: Units.longDuration
-                    easing.type: Easing.InOutCubic
-                }
+                SlideAnimation {}
                 NumberAnimation {
                     property: "opacity"
                     to: 1
@@ -140,17 +132,13 @@ Item {
         remove: Transition {
             ParallelAnimation {
                 alwaysRunToEnd: true
-                NumberAnimation {
-                    property: "opacity"
+                FadeAnimation {
                     from: 1
                     to: 0
-                    duration: Units.longDuration
                     easing.type: Easing.InCubic
                 }
-                NumberAnimation {
-                    property: "y"
+                SlideAnimation {
                     to: Units.gridUnit * 3
-                    duration: Units.longDuration
                     easing.type: Easing.InCubic
                 }
                 SequentialAnimation {

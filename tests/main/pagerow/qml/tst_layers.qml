@@ -69,25 +69,31 @@ Item {
         }
     }
 
-    // The row's own children: the header stack, the footer stack, the layers.
+    Component {
+        id: freshRowComponent
+        T.PageRow {
+            width: 400
+            height: 300
+        }
+    }
+
+    // The row's own children besides the layers: the header stack, then the
+    // footer stack, once a layer has been pushed.
     function toolbarStack() {
-        return stackAt(0);
+        return edgeStacksOf(row)[0] || null;
     }
     function footerStack() {
-        return stackAt(1);
+        return edgeStacksOf(row)[1] || null;
     }
-    function stackAt(index) {
-        let seen = 0;
-        for (let i = 0; i < row.children.length; ++i) {
-            const child = row.children[i];
-            if (child instanceof QQC2.StackView && child !== row.layers) {
-                if (seen === index) {
-                    return child;
-                }
-                ++seen;
+    function edgeStacksOf(pageRow) {
+        const stacks = [];
+        for (let i = 0; i < pageRow.children.length; ++i) {
+            const child = pageRow.children[i];
+            if (child instanceof QQC2.StackView && child !== pageRow.layers) {
+                stacks.push(child);
             }
         }
-        return null;
+        return stacks;
     }
 
     TestCase {
@@ -110,6 +116,39 @@ Item {
         function checkMirrored() {
             compare(toolbarStack().depth, row.layers.depth);
             compare(footerStack().depth, row.layers.depth);
+        }
+
+        // A row makes its edge stacks and the layers' transitions with its
+        // first layer; that first push is animated like any later one.
+        function test_firstLayerOfANewRow() {
+            const fresh = createTemporaryObject(freshRowComponent, layersTest);
+            compare(edgeStacksOf(fresh).length, 0);
+            compare(fresh.layers.y, 0);
+            const base = fresh.layers.get(0);
+            const layer = fresh.layers.push(headerOnlyLayer);
+            verify(fresh.layers.busy);
+            verify(layer.opacity < 1);
+            const stacks = edgeStacksOf(fresh);
+            compare(stacks.length, 2);
+            compare(stacks[0].currentItem, layer.ColumnView.globalHeader);
+            compare(stacks[0].depth, 2);
+            compare(stacks[1].depth, 2);
+            compare(base.mapToItem(fresh, 0, 0).y, 0);
+            tryCompare(fresh.layers, "busy", false);
+            compare(layer.opacity, 1);
+            compare(stacks[0].height, 50);
+            compare(fresh.layers.y, 50);
+            compare(layer.mapToItem(fresh, 0, 0).y, 50);
+
+            fresh.layers.pop();
+            verify(fresh.layers.busy);
+            tryCompare(fresh.layers, "busy", false);
+            tryCompare(stacks[0], "busy", false);
+            compare(stacks[0].depth, 1);
+            compare(stacks[0].height, 0);
+            compare(fresh.layers.y, 0);
+            compare(base.mapToItem(fresh, 0, 0).y, 0);
+            verify(base.visible);
         }
 
         function test_pushedPageHeaderShowsInTheHeaderStack() {

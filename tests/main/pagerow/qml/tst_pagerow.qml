@@ -636,17 +636,18 @@ Item {
         }
 
         function test_scrollIndicator() {
-            const indicator = findIndicator();
-            verify(indicator);
-            compare(indicator.visible, false);
-            compare(indicator.width, 0);
+            // Made once the row first holds more than it shows; hidden till then.
+            const shown = () => findIndicator() !== null && findIndicator().visible;
+            compare(shown(), false);
             row.width = 400;
             fill(["a"]);
-            compare(indicator.visible, false);
+            compare(shown(), false);
             fill(["b", "c"]);
             // The slide to the last page ends at the content's end.
             tryVerify(() => Math.abs(row.columnView.contentX - (row.columnView.contentWidth - row.columnView.width)) < 0.5);
             verify(row.columnView.contentWidth > row.columnView.width);
+            const indicator = findIndicator();
+            verify(indicator);
             compare(indicator.visible, true);
             const view = row.columnView.width;
             const content = row.columnView.contentWidth;

@@ -300,7 +300,8 @@ TestCase {
     }
     Component {
         id: drawerHost
-        ApplicationItem {
+        // The abstract item: the application item's own page row is fixed.
+        AbstractApplicationItem {
             width: 800
             height: 600
             pageStack: PageRow {
