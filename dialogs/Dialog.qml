@@ -20,8 +20,10 @@ T.Dialog {
     default property alias dialogData: contentControl.contentData
     property alias dialogChildren: contentControl.contentChildren
 
-    readonly property real absoluteMaximumHeight: parent ? parent.height - Torvane.Units.largeSpacing * 2 : Infinity
-    readonly property real absoluteMaximumWidth: parent ? parent.width - Torvane.Units.largeSpacing * 2 : Infinity
+    // Never below 0: a parent smaller than the margins (one not laid out yet,
+    // a hidden page) leaves the dialog no room, not a negative size.
+    readonly property real absoluteMaximumHeight: parent ? Math.max(0, parent.height - Torvane.Units.largeSpacing * 2) : Infinity
+    readonly property real absoluteMaximumWidth: parent ? Math.max(0, parent.width - Torvane.Units.largeSpacing * 2) : Infinity
     readonly property real __borderWidth: 1
 
     //! Maximum size including header and footer.
@@ -143,13 +145,16 @@ T.Dialog {
     padding: 0
     horizontalPadding: __borderWidth + padding
 
-    x: parent ? Math.round((__parentWidth - __sane(width, __parentWidth)) / 2) : 0
+    // Not left of or above the parent: only a parent narrower than the
+    // paddings is, and there the popup positioner and a negative place keep
+    // moving each other on every polish.
+    x: parent ? Math.max(0, Math.round((__parentWidth - __sane(width, __parentWidth)) / 2)) : 0
     // Centred by the height it has, an application's own included. Bound
     // rather than left to follow the implicit height: a popup without a height
     // of its own is shortened by the popup positioner while a tall one slides
     // in past the window's edge, and y would feed back into itself.
     height: implicitHeight
-    y: parent ? Math.round((__parentHeight - __sane(height, __parentHeight)) / 2) + Torvane.Units.gridUnit * 2 * (1 - opacity) : 0
+    y: parent ? Math.max(0, Math.round((__parentHeight - __sane(height, __parentHeight)) / 2)) + Torvane.Units.gridUnit * 2 * (1 - opacity) : 0
 
     // The y binding turns the fade into a slide of two grid units as well.
     enter: Transition {
@@ -283,8 +288,8 @@ T.Dialog {
         Torvane.Theme.colorSet: Torvane.Theme.View
         Torvane.Theme.inherit: false
 
-        implicitWidth: Math.min(preferredWidth, maximumWidth)
-        implicitHeight: Math.min(preferredHeight, maximumHeight)
+        implicitWidth: Math.max(0, Math.min(preferredWidth, maximumWidth))
+        implicitHeight: Math.max(0, Math.min(preferredHeight, maximumHeight))
 
         QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AlwaysOff
 

@@ -51,7 +51,7 @@ Dialog {
     padding: 0
     preferredWidth: Torvane.Units.gridUnit * 18
     // As wide as the preferred width unless the maximum is smaller.
-    implicitWidth: Math.min(preferredWidth, maximumWidth) + leftPadding + rightPadding
+    implicitWidth: Math.max(0, Math.min(preferredWidth, maximumWidth)) + leftPadding + rightPadding
     header: null
 
     Torvane.Padding {

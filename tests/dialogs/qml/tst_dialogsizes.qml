@@ -121,4 +121,46 @@ TestCase {
         dialog.close();
         tryCompare(dialog, "visible", false);
     }
+
+    Component {
+        id: room
+        Item {}
+    }
+
+    // A parent with no room for the margins (not laid out yet, a hidden
+    // page) is no bad input: the dialog takes what there is, without a word.
+    function test_parentWithoutRoom_data() {
+        const rows = [];
+        for (const mobile of [true, false]) {
+            for (const d of [["Dialog", plainDialog], ["MenuDialog", menuDialog], ["PromptDialog", promptDialog],
+                             ["SearchDialog", searchDialog]]) {
+                for (const size of [[0, 0], [10, 10], [20, 400], [400, 20]]) {
+                    rows.push({ tag: (mobile ? "phone, " : "desktop, ") + d[0] + " in " + size[0] + "x" + size[1],
+                                mobile: mobile, component: d[1], width: size[0], height: size[1] });
+                }
+            }
+        }
+        return rows;
+    }
+
+    function test_parentWithoutRoom(data) {
+        failOnWarning(/is no size/);
+        failOnWarning(/is no padding/);
+        TestSetup.setMobile(data.mobile);
+        const parentItem = createTemporaryObject(room, testCase, { width: data.width, height: data.height });
+        const dialog = createTemporaryObject(data.component, parentItem);
+        verify(dialog);
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        for (const name of ["width", "height", "implicitWidth", "implicitHeight"]) {
+            verify(dialog[name] >= 0 && isFinite(dialog[name]), name + " " + dialog[name]);
+        }
+        // Room again: the dialog grows back to its own size.
+        parentItem.width = testCase.width;
+        parentItem.height = testCase.height;
+        tryVerify(() => dialog.width > Math.min(data.width, 20) && dialog.height > Math.min(data.height, 20), 5000,
+                  dialog.width + " × " + dialog.height);
+        dialog.close();
+        tryCompare(dialog, "visible", false);
+    }
 }
