@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
-#include <QQmlIncubationController>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -393,13 +392,5 @@ int main(int argc, char *argv[])
         scheduleScreenshot(window, parser.value(screenshot), parser.isSet(overflow));
     }
     const int status = app.exec();
-    // A screenshot quits as soon as it is taken, while tool bars may still be
-    // making their buttons in the background: finish what was started, so the
-    // engine does not go with objects half made.
-    if (QQmlIncubationController *incubation = engine.incubationController()) {
-        while (incubation->incubatingObjectCount() > 0) {
-            incubation->incubateFor(100);
-        }
-    }
     return status;
 }
