@@ -33,8 +33,7 @@ T.AbstractApplicationHeader {
                 top: parent.bottom
             }
             edge: Qt.TopEdge
-            // page is an Item to qmllint; it is a Page, whose header this reads.
-            opacity: !header.page || !header.page.header || header.page.header.toString().indexOf("ToolBar") === -1 ? 1 : 0 // qmllint disable type
+            opacity: !header.page || !header.page.header || header.page.header.toString().indexOf("ToolBar") === -1 ? 1 : 0
 
             Behavior on opacity {
                 OpacityAnimator {

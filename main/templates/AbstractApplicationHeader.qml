@@ -31,12 +31,11 @@ Item {
     //! ToolBar.Footer makes the header slide downwards.
     property int position: T.ToolBar.Header
 
-    // The window and its pageStack are reached untyped: any window or item that has a PageRow as pageStack.
     //! The page row whose current page drives the header.
-    property Item pageRow: __appWindow && __appWindow.pageStack && __appWindow.pageStack.globalToolBar !== undefined // qmllint disable type
-                           ? __appWindow.pageStack : null
-    //! The page whose scrolling drives the header.
-    property Item page: pageRow && pageRow.currentItem instanceof T.Page ? pageRow.currentItem : null // qmllint disable type
+    // __appWindow is a QtObject to qmllint; the window or item has a pageStack.
+    property PageRow pageRow: __appWindow && __appWindow.pageStack ? __appWindow.pageStack as PageRow : null // qmllint disable type
+    //! The page whose scrolling drives the header; a current item that is not a Page counts as none.
+    property Page page: pageRow && pageRow.currentItem ? pageRow.currentItem as Page : null
 
     default property alias contentItem: mainItem.data
     //! Bottom of the visible part of the bar, in the header's coordinates.
@@ -48,13 +47,16 @@ Item {
     property int bottomPadding: 0
 
     property bool separatorVisible: true
-    property bool hideWhenTouchScrolling: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar.hideWhenTouchScrolling : false // qmllint disable type
+    property bool hideWhenTouchScrolling: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar.hideWhenTouchScrolling : false
     property Item background
 
+    // A window or an item, so typed by what both are; the members read
+    // through it (pageStack, controlsVisible, wideScreen) are unknown to
+    // qmllint, and those lines say so.
     property QtObject __appWindow: typeof applicationWindow === "function" ? applicationWindow() : null
 
     // Where the window's controls are hidden the header stays collapsed,
-    // whatever else asks it to come back.
+    // whatever else asks it to come back. __appWindow is a QtObject to qmllint.
     readonly property bool __controlsHidden: !!__appWindow && __appWindow.controlsVisible === false // qmllint disable type
 
     function __animateTo(target: real) {
@@ -91,6 +93,7 @@ Item {
         target: root.__appWindow
         ignoreUnknownSignals: true
         function onControlsVisibleChanged() {
+            // __appWindow is a QtObject to qmllint; the window or item has controlsVisible.
             root.__animateTo(root.__appWindow.controlsVisible ? root.preferredHeight : 0); // qmllint disable type
         }
     }
@@ -103,11 +106,11 @@ Item {
     }
 
     Connections {
-        target: root.page && root.page.globalToolBarItem ? root.page.globalToolBarItem : null // qmllint disable type
+        target: root.page && root.page.globalToolBarItem ? root.page.globalToolBarItem : null
         enabled: target !== null
         function onImplicitHeightChanged() {
             if (!root.__controlsHidden) {
-                root.implicitHeight = root.page.globalToolBarItem.implicitHeight; // qmllint disable type
+                root.implicitHeight = root.page.globalToolBarItem.implicitHeight;
             }
         }
     }
@@ -151,7 +154,7 @@ Item {
             if (!root.hideWhenTouchScrolling) {
                 return;
             }
-            if (root.pageRow && root.pageRow.globalToolBar // qmllint disable type
+            if (root.pageRow && root.pageRow.globalToolBar
                     && root.pageRow.globalToolBar.actualStyle !== ApplicationHeaderStyle.Breadcrumb) {
                 return;
             }

@@ -13,8 +13,7 @@ AbstractApplicationHeader {
 
     // The row's style group, or any object with its settings: the headers
     // take whatever row they are given by its members.
-    // pageRow is an Item in the base header; the row it names has a globalToolBar.
-    readonly property var __toolBar: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar : null // qmllint disable type
+    readonly property var __toolBar: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar : null
 
     minimumHeight: __toolBar ? __toolBar.minimumHeight : Units.iconSizes.medium + Units.smallSpacing * 2
     maximumHeight: __toolBar ? __toolBar.maximumHeight : minimumHeight
@@ -28,7 +27,6 @@ AbstractApplicationHeader {
     // push; it is not seen, so its header keeps the distances it had when it
     // left the viewport (for a page wholly past an edge they give the same
     // padding as its distance now would) and follows again once it is back.
-    // page is an Item in the base header; the page that loads the header is a column.
     readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport
     property real __leftDistance: 0
     property real __rightDistance: 0

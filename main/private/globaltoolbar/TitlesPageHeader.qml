@@ -25,7 +25,6 @@ AbstractPageHeader {
         }
         // Made at once, so that the page content does not change height while a title loads.
         asynchronous: false
-        // page is an Item in the base header; the page that loads the header has a titleDelegate.
-        sourceComponent: header.page ? header.page.titleDelegate : null // qmllint disable type
+        sourceComponent: header.page ? header.page.titleDelegate : null
     }
 }

@@ -51,8 +51,7 @@ AbstractPageHeader {
 
             // Made at once, so that the page content does not change height while a title loads.
             asynchronous: false
-            // page is an Item in the base header; the page that loads the header has a titleDelegate.
-            sourceComponent: header.page && header.page.titleDelegate ? header.page.titleDelegate : null // qmllint disable type
+            sourceComponent: header.page && header.page.titleDelegate ? header.page.titleDelegate : null
         }
 
         ActionToolBar {
@@ -65,8 +64,7 @@ AbstractPageHeader {
             visible: actions.length > 0
             alignment: header.__toolBar ? header.__toolBar.toolbarActionAlignment : Qt.AlignRight
             heightMode: header.__toolBar ? header.__toolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
-            // page is an Item in the base header; the page that loads the header has actions.
-            actions: header.page ? header.page.actions : [] // qmllint disable type
+            actions: header.page ? header.page.actions : []
         }
     }
 }

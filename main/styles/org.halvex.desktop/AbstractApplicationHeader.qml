@@ -26,8 +26,7 @@ T.AbstractApplicationHeader {
             }
             y: header.y <= 0 ? parent.height - height : 0
             visible: header.separatorVisible
-                     // page is an Item to qmllint; it is a Page, whose header this reads.
-                     && (!header.page || !header.page.header || !header.page.header.visible // qmllint disable type
+                     && (!header.page || !header.page.header || !header.page.header.visible
                          || header.page.header.toString().indexOf("ToolBar") === -1)
         }
     }

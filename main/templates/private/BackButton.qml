@@ -9,8 +9,7 @@ import org.halvex.torvane
 NavigationButton {
     id: button
 
-    // __pageRow is an Item to qmllint; it is the PageRow the button navigates.
-    readonly property bool __hasLayers: !!__pageRow && !!__pageRow.layers && __pageRow.layers.depth > 1 // qmllint disable type
+    readonly property bool __hasLayers: !!__pageRow && !!__pageRow.layers && __pageRow.layers.depth > 1
 
     icon.name: LayoutMirroring.enabled ? "go-previous-symbolic-rtl" : "go-previous-symbolic"
     text: qsTr("Navigate Back")
@@ -22,7 +21,7 @@ NavigationButton {
         if (__hasLayers) {
             return true;
         }
-        if (__pageRow.depth > 1) { // qmllint disable type
+        if (__pageRow.depth > 1) {
             if (__pageRow.currentIndex > 0) {
                 return true;
             }
@@ -52,7 +51,7 @@ NavigationButton {
 
     onClicked: {
         if (__pageRow) {
-            __pageRow.goBack(); // qmllint disable type
+            __pageRow.goBack();
         }
     }
 

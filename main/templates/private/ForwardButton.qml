@@ -12,8 +12,7 @@ NavigationButton {
     icon.name: LayoutMirroring.enabled ? "go-next-symbolic-rtl" : "go-next-symbolic"
     text: qsTr("Navigate Forward")
 
-    // __pageRow is an Item to qmllint; it is the PageRow the button navigates.
-    enabled: !!__pageRow && __pageRow.currentIndex < __pageRow.depth - 1 // qmllint disable type
+    enabled: !!__pageRow && __pageRow.currentIndex < __pageRow.depth - 1
 
     // Never while a layer is shown: there is nothing to go forward to.
     visible: {
@@ -27,7 +26,7 @@ NavigationButton {
 
     onClicked: {
         if (__pageRow) {
-            __pageRow.goForward(); // qmllint disable type
+            __pageRow.goForward();
         }
     }
 }

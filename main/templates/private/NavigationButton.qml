@@ -11,10 +11,11 @@ import org.halvex.torvane
 QQC2.ToolButton {
     id: button
 
-    // The window's page row, null outside an application window.
-    readonly property Item __pageRow: {
+    // The window's page row, null outside an application window or where
+    // its pageStack is not a page row.
+    readonly property PageRow __pageRow: {
         const window = typeof applicationWindow === "function" ? applicationWindow() : null;
-        return window && window.pageStack ? window.pageStack : null;
+        return window && window.pageStack ? window.pageStack as PageRow : null;
     }
     // Navigation-button flags of the style group of the strip that holds the button.
     readonly property int __navigationButtons: typeof globalToolBar !== "undefined" && globalToolBar

@@ -21,8 +21,8 @@ private Q_SLOTS:
 
 namespace
 {
-// A page row stand-in with the strip's reserved room and a page inside it;
-// the header under test is the module's own file.
+// A page row whose style group is replaced by one with the strip's reserved
+// room, and a page over it; the header under test is the module's own file.
 const QByteArray scene = R"(
 import QtQuick
 import org.halvex.torvane
@@ -45,7 +45,7 @@ Item {
     width: 2000
     height: 200
 
-    Item {
+    PageRow {
         id: row
         x: scene.rowX
         width: scene.rowWidth
@@ -63,14 +63,14 @@ Item {
             readonly property bool hideWhenTouchScrolling: false
             readonly property int actualStyle: ApplicationHeaderStyle.ToolBar
         }
+    }
 
-        Item {
-            id: page
-            x: scene.pageX - scene.rowX
-            width: scene.pageWidth
-            height: 100
-            property string title: scene.title
-        }
+    Page {
+        id: page
+        x: scene.pageX
+        width: scene.pageWidth
+        height: 100
+        title: scene.title
     }
 
     Loader {

@@ -52,13 +52,14 @@ Item {
         }
     }
 
-    // What a header needs of its page, and what lies below the header.
-    Item {
-        id: fakePage
+    // The page a header is made for, and what lies below the header.
+    Page {
+        id: headerPage
 
-        property string title: "Fake"
-        property Component titleDelegate: wideTitle
-        property list<QtObject> actions
+        title: "Fake"
+        titleDelegate: wideTitle
+        // What lies below reaches up under the header.
+        padding: 0
         width: 500
         height: 300
 
@@ -80,7 +81,7 @@ Item {
 
         function cleanup() {
             stage.currentWindow = null;
-            fakePage.actions = [];
+            headerPage.actions = [];
             TestSetup.setMobile(true);
         }
 
@@ -116,8 +117,8 @@ Item {
             for (let i = 0; i < actionCount; ++i) {
                 actions.push(createTemporaryObject(actionComponent, testCase, { text: "Action " + i }));
             }
-            fakePage.actions = actions;
-            const header = createTemporaryObject(toolBarHeader, fakePage, { page: fakePage, width: fakePage.width });
+            headerPage.actions = actions;
+            const header = createTemporaryObject(toolBarHeader, headerPage, { page: headerPage, width: headerPage.width });
             verify(header);
             return header;
         }
@@ -154,14 +155,14 @@ Item {
                 return button !== null;
             }, 5000);
             let triggered = 0;
-            fakePage.actions[0].triggered.connect(() => ++triggered);
+            headerPage.actions[0].triggered.connect(() => ++triggered);
             below.presses = 0;
             stage.forceActiveFocus();
-            verify(!fakePage.activeFocus);
+            verify(!headerPage.activeFocus);
 
             // Empty space of the header: the page gets the focus, the press goes on below.
             mouseClick(header, header.leftPadding + 5, header.height / 2);
-            verify(fakePage.activeFocus, "the page has the focus");
+            verify(headerPage.activeFocus, "the page has the focus");
             compare(below.presses, 1, "the press reached what lies below");
 
             mouseClick(button);

@@ -23,14 +23,9 @@ TestCase {
             height: 200
             color: "white"
 
-            Item {
+            PageRow {
                 id: row
-                property QtObject globalToolBar: QtObject {
-                    property int actualStyle: ApplicationHeaderStyle.Breadcrumb
-                    property bool hideWhenTouchScrolling: false
-                }
-                property Item currentItem
-                property bool wideMode: false
+                anchors.fill: parent
             }
 
             AbstractApplicationHeader {
@@ -42,6 +37,19 @@ TestCase {
                 }
             }
         }
+    }
+
+    // The row's own page headers and strip stay away: only this header is measured.
+    Component {
+        id: pageComponent
+        Page {
+            globalToolBarStyle: ApplicationHeaderStyle.None
+        }
+    }
+
+    Component {
+        id: controlsPage
+        QQC2.Page {}
     }
 
     Component {
@@ -90,19 +98,22 @@ TestCase {
             { tag: "tool bar header", page: true, toolBar: true, visible: false },
             { tag: "hidden tool bar header", page: true, toolBar: true, hidden: true, visible: true },
             { tag: "separator off", page: false, off: true, visible: false },
+            // A current item that is not a page of the row's kind counts as no page.
+            { tag: "Controls page with a tool bar header", page: true, controls: true, toolBar: true, visible: true },
         ];
     }
 
     function test_separatorVisibility(data) {
         const scene = createTemporaryObject(sceneComponent, testCase);
         if (data.page) {
-            const page = createTemporaryQmlObject("import QtQuick.Controls; Page {}", scene);
+            const page = scene.row.push(data.controls ? controlsPage : pageComponent);
+            verify(page);
             if (data.toolBar) {
                 page.header = toolBarHeader.createObject(page);
                 page.header.visible = !data.hidden;
             }
-            scene.row.currentItem = page;
-            compare(scene.header.page, page);
+            compare(scene.row.currentItem, page);
+            compare(scene.header.page, data.controls ? null : page);
         }
         if (data.off) {
             scene.header.separatorVisible = false;

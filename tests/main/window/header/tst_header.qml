@@ -15,20 +15,41 @@ TestCase {
     visible: true
     when: windowShown
 
-    // A page row as the header sees one: its style group, current page and width mode.
-    component FakeRow: Item {
-        property QtObject globalToolBar: QtObject {
-            property int actualStyle: ApplicationHeaderStyle.Breadcrumb
-            property bool hideWhenTouchScrolling: true
+    // A page whose scrolling drives the header: a flickable much taller than the view.
+    Component {
+        id: scrollPage
+        Page {
+            property alias content: content
+
+            // The row's own page headers and strip stay away: only this header is measured.
+            globalToolBarStyle: ApplicationHeaderStyle.None
+            flickable: flick
+
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                contentHeight: content.height
+                Rectangle {
+                    id: content
+                    width: flick.width
+                    height: 2000
+                    color: "lightsteelblue"
+                }
+            }
         }
-        property Item currentItem
-        property bool wideMode: false
     }
 
-    // The controls flag of an application window.
-    component FakeWindow: QtObject {
-        property bool controlsVisible: true
-        property bool wideScreen: false
+    // The same page built on the Controls page: not a page of the row's kind.
+    Component {
+        id: controlsPage
+        QQC2.Page {
+            property Flickable flickable: flick
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                contentHeight: 2000
+            }
+        }
     }
 
     Component {
@@ -37,44 +58,17 @@ TestCase {
         Item {
             property alias header: header
             property alias row: row
-            property alias page: page
-            property alias secondPage: secondPage
-            property alias flick: flick
-            property alias content: content
+            readonly property Item page: row.depth > 0 ? row.get(0) : null
+            readonly property Item secondPage: row.depth > 1 ? row.get(1) : null
+            readonly property Flickable flick: page ? page.flickable : null
+            readonly property Item content: page ? page.content : null
 
             width: testCase.width
             height: testCase.height
 
-            FakeRow {
+            PageRow {
                 id: row
-                currentItem: page
-            }
-
-            ColumnView {
-                id: view
                 anchors.fill: parent
-
-                QQC2.Page {
-                    id: page
-                    property Flickable flickable: flick
-
-                    Flickable {
-                        id: flick
-                        anchors.fill: parent
-                        contentHeight: content.height
-                        Rectangle {
-                            id: content
-                            width: flick.width
-                            height: 2000
-                            color: "lightsteelblue"
-                        }
-                    }
-                }
-            }
-
-            QQC2.Page {
-                id: secondPage
-                visible: false
             }
 
             AbstractApplicationHeader {
@@ -129,20 +123,30 @@ TestCase {
         TestSetup.setMobile(true);
     }
 
+    // A scene whose row holds two pages, the first one current, in the
+    // breadcrumb style with hiding on touch scrolling.
     function createScene() {
         const scene = createTemporaryObject(sceneComponent, testCase);
         verify(scene);
+        verify(scene.row.push(scrollPage));
+        verify(scene.row.push(scrollPage));
+        scene.row.currentIndex = 0;
+        scene.row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        scene.row.globalToolBar.hideWhenTouchScrolling = true;
+        verify(scene.page && scene.secondPage);
+        compare(scene.header.page, scene.page);
         compare(scene.header.preferredHeight, 40);
         tryCompare(scene.header, "height", 40);
-        // The column view lays its columns out on its next polish.
+        // The column view lays its columns out on its next polish, and
+        // scrolls back to the first page.
         tryVerify(() => scene.page.width > 0 && scene.page.height > 0);
+        tryVerify(() => !scene.row.columnView.moving && scene.row.columnView.contentX === 0);
         return scene;
     }
 
     // Drags vertically with a real touch point in the middle of the page, by
     // each step in turn, and lifts the finger.
-    function drag(steps) {
-        const x = testCase.width / 2;
+    function drag(steps, x = testCase.width / 2) {
         let y = 300;
         const touch = touchEvent(testCase);
         touch.press(0, testCase, x, y).commit();
@@ -182,8 +186,8 @@ TestCase {
     function test_dragDuringAnimation() {
         const scene = createScene();
         const animation = findChild(scene.header, "heightAnim");
-        scene.row.currentItem = scene.secondPage;
-        scene.row.currentItem = scene.page;
+        scene.row.currentIndex = 1;
+        scene.row.currentIndex = 0;
         verify(animation.running);
         drag([-30]);
         verify(!animation.running);
@@ -231,6 +235,8 @@ TestCase {
             { tag: "tool bar style", style: ApplicationHeaderStyle.ToolBar },
             { tag: "no hiding", hide: false },
             { tag: "no flickable", noFlickable: true },
+            // A current item that is not a page of the row's kind counts as no page.
+            { tag: "Controls page", controlsPage: true },
         ];
     }
 
@@ -240,7 +246,8 @@ TestCase {
             scene.content.height = 100;
         }
         if (data.style !== undefined) {
-            scene.row.globalToolBar.actualStyle = data.style;
+            scene.row.globalToolBar.style = data.style;
+            compare(scene.row.globalToolBar.actualStyle, data.style);
         }
         if (data.hide === false) {
             scene.row.globalToolBar.hideWhenTouchScrolling = false;
@@ -248,9 +255,26 @@ TestCase {
         if (data.noFlickable) {
             scene.page.flickable = null;
         }
+        let current = scene.page;
+        let x = testCase.width / 2;
+        if (data.controlsPage) {
+            // Side by side with the first page, which keeps the row's strip
+            // away: a Controls page has no toolbar style of its own.
+            scene.row.defaultColumnWidth = scene.row.width / 2;
+            scene.row.pop(scene.page);
+            current = scene.row.push(controlsPage);
+            verify(current);
+            verify(scene.row.wideMode);
+            compare(scene.row.currentItem, current);
+            compare(scene.header.page, null);
+            tryVerify(() => !scene.row.columnView.moving && current.width === scene.row.width / 2);
+            x = current.mapToItem(testCase, current.width / 2, 0).x;
+            tryCompare(scene.header, "implicitHeight", 40);
+        }
         let claimed = false;
-        scene.page.ColumnView.scrollIntention.connect(event => claimed = claimed || event.accepted);
-        drag([-15, -15]);
+        current.ColumnView.scrollIntention.connect(event => claimed = claimed || event.accepted);
+        drag([-15, -15], x);
+        compare(scene.row.currentItem, current);
         compare(scene.header.implicitHeight, 40);
         compare(scene.header.height, 40);
         verify(!claimed);
@@ -267,8 +291,14 @@ TestCase {
     function test_keepsDraggedHeight(data) {
         TestSetup.setMobile(data.mobile);
         const scene = createScene();
-        scene.row.wideMode = data.wide;
-        drag([-25]);
+        if (data.wide) {
+            // Two columns side by side: the finger on the first one.
+            scene.row.defaultColumnWidth = scene.row.width / 2;
+            verify(scene.row.wideMode);
+            tryVerify(() => !scene.row.columnView.moving && scene.page.width === scene.row.width / 2);
+        }
+        drag([-25], scene.page.mapToItem(testCase, scene.page.width / 2, 0).x);
+        compare(scene.header.page, scene.page);
         compare(scene.header.implicitHeight, 15);
         // The settle timer fires and leaves the height alone.
         settleSpy.target = findChild(scene.header, "slideResetTimer");
@@ -276,7 +306,7 @@ TestCase {
         compare(scene.header.implicitHeight, 15);
         compare(scene.header.height, 15);
         // A new current page brings it back.
-        scene.row.currentItem = scene.secondPage;
+        scene.row.currentIndex = 1;
         waitSettled(scene.header, 40);
     }
 
@@ -323,12 +353,12 @@ TestCase {
         waitSettled(scene.header, 0);
         // A new page and a new preferred height each run the animation, to 0.
         const animation = findChild(scene.header, "heightAnim");
-        scene.row.currentItem = scene.secondPage;
+        scene.row.currentIndex = 1;
         verify(animation.running);
         tryCompare(animation, "running", false);
         scene.header.topPadding = 2;
         compare(scene.header.preferredHeight, 42);
-        scene.row.currentItem = scene.page;
+        scene.row.currentIndex = 0;
         tryCompare(animation, "running", false);
         compare(scene.header.implicitHeight, 0);
         compare(scene.header.height, 0);
