@@ -38,9 +38,7 @@
 //
 // Run once under Fusion and once under Material, under Xvfb.
 
-#include "benchmarksupport.h"
-
-#include <settings.h>
+#include "pagerowsupport.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -52,7 +50,6 @@
 
 #include <private/qquickwindow_p.h>
 
-#include <malloc.h>
 #include <memory>
 
 namespace
@@ -175,28 +172,14 @@ const QList<Scene> Scenes = {
 
 const char *const ReferenceName = "reference: Controls Page, ToolBar of 3 ToolButtons, StackView";
 
-double heapKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / 1024.0;
-}
-
 class Window
 {
 public:
     Window(QQmlEngine &engine, const QByteArray &source, Probe probe)
         : m_engine(engine)
         , m_probe(probe)
+        , m_window(BenchmarkSupport::showWindow(engine, source, QUrl(QStringLiteral("qrc:/bench_page.qml"))))
     {
-        QQmlComponent component(&engine);
-        component.setData(source, QUrl(QStringLiteral("qrc:/bench_page.qml")));
-        m_window.reset(qobject_cast<QQuickWindow *>(BenchmarkSupport::create(component)));
-        if (!m_window || !QTest::qWaitForWindowExposed(m_window.get())) {
-            qFatal("the window is not shown");
-        }
-        // The tool bars make their buttons by incubation, which the window
-        // drives, as it does for an application's engine.
-        engine.setIncubationController(m_window->incubationController());
     }
 
     ~Window()
@@ -295,33 +278,18 @@ void round(QQmlEngine &engine, const QByteArray &source, Probe probe, Figures *f
         window.push(i);
     }
     window.settle();
-    const double before = heapKiB();
+    const double before = BenchmarkSupport::heapKiB();
     double total = 0;
     for (int i = 5; i < 55; ++i) {
         total += window.push(i);
     }
     window.settle();
     if (figures) {
-        figures->heap.add((heapKiB() - before) / 50);
+        figures->heap.add((BenchmarkSupport::heapKiB() - before) / 50);
         figures->time.add(total / 50);
     }
 }
 
-void setDesktop(QQmlEngine &engine)
-{
-    {
-        // Importing the module makes the Settings singleton known.
-        QQmlComponent warmup(&engine);
-        warmup.setData("import org.halvex.torvane\nimport QtQml\nQtObject {}", QUrl(QStringLiteral("qrc:/warmup.qml")));
-        std::unique_ptr<QObject> object(BenchmarkSupport::create(warmup));
-    }
-    const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
-    auto settings = id < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(id);
-    if (!settings) {
-        qFatal("no Settings singleton");
-    }
-    settings->setIsMobile(false);
-}
 }
 
 class BenchPage : public QObject
@@ -332,7 +300,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-        setDesktop(m_engine);
+        BenchmarkSupport::setDesktop(m_engine);
     }
 
     void pages()
@@ -402,7 +370,7 @@ private Q_SLOTS:
             };
             BenchmarkSupport::renderFrame(&window);
             settle();
-            const double before = heapKiB();
+            const double before = BenchmarkSupport::heapKiB();
             QElapsedTimer timer;
             timer.start();
             QList<QObject *> made;
@@ -426,7 +394,7 @@ private Q_SLOTS:
             const double elapsed = timer.nsecsElapsed() / 1e6;
             settle();
             if (figures) {
-                figures->heap.add((heapKiB() - before) / 50);
+                figures->heap.add((BenchmarkSupport::heapKiB() - before) / 50);
                 figures->time.add(elapsed / 50);
             }
             qDeleteAll(made);

@@ -22,9 +22,7 @@
 // Run once under Fusion and once under Material. TORVANE_BENCH_DEPTH=N pushes N
 // pages instead of 1,000 (for quick iteration; the ratios then compare N with N/10).
 
-#include "benchmarksupport.h"
-
-#include <settings.h>
+#include "pagerowsupport.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -39,7 +37,6 @@
 
 #include <private/qquickwindow_p.h>
 
-#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -104,28 +101,14 @@ double residentKiB()
     return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / 1024.0 : 0;
 }
 
-double heapKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / 1024.0;
-}
-
 class Side
 {
 public:
     Side(QQmlEngine &engine, const QByteArray &source, bool framework)
         : m_engine(engine)
         , m_framework(framework)
+        , m_window(BenchmarkSupport::showWindow(engine, source, QUrl(QStringLiteral("qrc:/bench_pagerow.qml"))))
     {
-        QQmlComponent component(&engine);
-        component.setData(source, QUrl(QStringLiteral("qrc:/bench_pagerow.qml")));
-        m_window.reset(qobject_cast<QQuickWindow *>(BenchmarkSupport::create(component)));
-        if (!m_window || !QTest::qWaitForWindowExposed(m_window.get())) {
-            qFatal("the window is not shown");
-        }
-        // The tool bars make their buttons by incubation, which the window
-        // drives, as it does for an application's engine.
-        engine.setIncubationController(m_window->incubationController());
     }
 
     ~Side()
@@ -217,21 +200,6 @@ Series pushSeries(QQmlEngine &engine, const QByteArray &source, bool framework, 
     return series;
 }
 
-void setDesktop(QQmlEngine &engine)
-{
-    {
-        // Importing the module makes the Settings singleton known.
-        QQmlComponent warmup(&engine);
-        warmup.setData("import org.halvex.torvane\nimport QtQml\nQtObject {}", QUrl(QStringLiteral("qrc:/warmup.qml")));
-        std::unique_ptr<QObject> object(BenchmarkSupport::create(warmup));
-    }
-    const int id = qmlTypeId("org.halvex.torvane.platform", 2, 0, "Settings");
-    auto settings = id < 0 ? nullptr : engine.singletonInstance<Torvane::Platform::Settings *>(id);
-    if (!settings) {
-        qFatal("no Settings singleton");
-    }
-    settings->setIsMobile(false);
-}
 }
 
 class BenchPageRow : public QObject
@@ -242,7 +210,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
-        setDesktop(m_engine);
+        BenchmarkSupport::setDesktop(m_engine);
     }
 
     void pushes()
@@ -286,7 +254,7 @@ private Q_SLOTS:
                     scene.push(i);
                 }
                 settle();
-                const double heapBefore = heapKiB();
+                const double heapBefore = BenchmarkSupport::heapKiB();
                 const double residentBefore = residentKiB();
                 for (int i = 5; i < 55; ++i) {
                     scene.push(i);
@@ -294,7 +262,7 @@ private Q_SLOTS:
                 settle();
                 // The first round warms the allocator up.
                 if (round > 0) {
-                    heap[side].add((heapKiB() - heapBefore) / 50);
+                    heap[side].add((BenchmarkSupport::heapKiB() - heapBefore) / 50);
                     resident[side].add((residentKiB() - residentBefore) / 50);
                 }
             }
