@@ -200,18 +200,8 @@ public:
         if (!probe) {
             qFatal("nothing to probe on page %d", index);
         }
-        QQuickWindowPrivate *window = QQuickWindowPrivate::get(m_window.get());
-        window->polishItems();
-        QElapsedTimer deadline;
-        deadline.start();
-        while (m_probe != Probe::None && !BenchmarkSupport::showsActionButtons(probe)) {
-            if (deadline.elapsed() > 10000) {
-                qFatal("page %d shows no buttons", index);
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            m_window->incubationController()->incubateFor(5);
-            window->polishItems();
-        }
+        BenchmarkSupport::incubateUntil(
+            m_window.get(), [&] { return m_probe == Probe::None || BenchmarkSupport::showsActionButtons(probe); }, index);
         BenchmarkSupport::renderFrame(m_window.get());
         return timer.nsecsElapsed() / 1e6;
     }

@@ -128,17 +128,14 @@ public:
         if (!header) {
             qFatal("no header for page %d", index);
         }
-        QQuickWindowPrivate *window = QQuickWindowPrivate::get(m_window.get());
-        window->polishItems();
-        QElapsedTimer deadline;
-        deadline.start();
-        while (!BenchmarkSupport::showsActionButtons(header)) {
-            if (!m_framework || deadline.elapsed() > 10000) {
+        // The Controls side makes its buttons at once: it incubates nothing.
+        if (!m_framework) {
+            QQuickWindowPrivate::get(m_window.get())->polishItems();
+            if (!BenchmarkSupport::showsActionButtons(header)) {
                 qFatal("page %d shows no buttons", index);
             }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            m_window->incubationController()->incubateFor(5);
-            window->polishItems();
+        } else {
+            BenchmarkSupport::incubateUntil(m_window.get(), [&] { return BenchmarkSupport::showsActionButtons(header); }, index);
         }
         renderFrame();
         return timer.nsecsElapsed() / 1e6;

@@ -10,9 +10,12 @@
 #include <QByteArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
+
+#include <private/qquickwindow_p.h>
 
 #include <malloc.h>
 #include <memory>
@@ -55,5 +58,23 @@ inline std::unique_ptr<QQuickWindow> showWindow(QQmlEngine &engine, const QByteA
     }
     engine.setIncubationController(window->incubationController());
     return window;
+}
+
+// Drives the window's polish and incubation, drawing no frame, until done()
+// holds; gives up after 10 s.
+inline void incubateUntil(QQuickWindow *window, const std::function<bool()> &done, int page)
+{
+    QQuickWindowPrivate *d = QQuickWindowPrivate::get(window);
+    d->polishItems();
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!done()) {
+        if (deadline.elapsed() > 10000) {
+            qFatal("page %d shows no buttons", page);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        window->incubationController()->incubateFor(5);
+        d->polishItems();
+    }
 }
 }
