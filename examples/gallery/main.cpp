@@ -13,6 +13,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -165,7 +167,8 @@ QQuickItem *restingPage(QQuickWindow *window, qreal &lastX)
 }
 
 // Writes the window to file once it has swapped a frame synchronised after
-// every image and loader finished loading and the page came to rest, so that
+// every image and loader finished loading, every object made over several
+// frames (a tool bar's buttons) was made and the page came to rest, so that
 // a slow machine does not capture a half-loaded page. Gives up when something
 // is still loading after a minute. With checkOverflow, lists the page's items
 // that reach past the window's right edge and fails when there are any.
@@ -189,6 +192,12 @@ void scheduleScreenshot(QQuickWindow *window, const QString &file, bool checkOve
     QObject::connect(check, &QTimer::timeout, window, [window, check, state, withPage]() {
         QStringList loading;
         collectLoading(window->contentItem(), loading);
+        const QQmlEngine *engine = qmlEngine(window);
+        if (const QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr) {
+            if (const int incubating = controller->incubatingObjectCount(); incubating > 0) {
+                loading.append(QStringLiteral("%1 objects being made").arg(incubating));
+            }
+        }
         const bool resting = !withPage || restingPage(window, state->pageX);
         if (!loading.isEmpty() || !resting) {
             if (state->deadline.hasExpired()) {

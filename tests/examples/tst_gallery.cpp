@@ -99,6 +99,26 @@ QStringList qmlWarnings(const QString &errors)
     return found;
 }
 
+// The heights of the bands of rows in which the pixel at column x differs from
+// the page background at the left edge: the framed blocks of a page.
+QList<int> bandHeights(const QImage &image, int x)
+{
+    QList<int> heights;
+    int height = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != image.pixel(0, y)) {
+            ++height;
+        } else if (height > 0) {
+            heights.append(height);
+            height = 0;
+        }
+    }
+    if (height > 0) {
+        heights.append(height);
+    }
+    return heights;
+}
+
 const QString overflowPrefix = QStringLiteral("Past the window's right edge");
 
 // One page rendered at one size by a gallery process of its own.
@@ -306,6 +326,28 @@ private Q_SLOTS:
 
         const QImage image(page.screenshot);
         QCOMPARE(image.size(), page.size);
+    }
+
+    // Tool bars make their buttons over several frames; the screenshot waits
+    // for them, so each of the page's five framed bars holds a row of buttons
+    // rather than the empty frame of a bar with nothing in it yet.
+    void toolBarsAreMade()
+    {
+        if (m_pageRuns.empty()) {
+            renderAllPages();
+        }
+        auto found = std::find_if(m_pageRuns.begin(), m_pageRuns.end(), [](const std::unique_ptr<PageRun> &run) {
+            return run->page == QLatin1String("ToolBar") && !run->desktop;
+        });
+        QVERIFY(found != m_pageRuns.end());
+        const QImage image((*found)->screenshot);
+        QVERIFY(!image.isNull());
+        // Inside the frames' left margin, clear of labels' glyphs.
+        QList<int> heights = bandHeights(image, 22);
+        heights.removeIf([](int height) {
+            return height < 40;
+        });
+        QVERIFY2(heights.size() == 5, qPrintable(QStringLiteral("framed bars of 40 px or more: %1").arg(heights.size())));
     }
 };
 
