@@ -320,12 +320,16 @@ T.Drawer {
                     enterAnimation.animating = true;
                     // An exit cut short by this enter never reaches its last step.
                     exitAnimation.animating = false;
-                    // A docked drawer lives beside the window content, not in
-                    // the popup overlay above it.
+                    // In an application, a docked drawer lives beside the
+                    // window content, not in the popup overlay above it: beside
+                    // that of the window it is in, which is not the application
+                    // window when it belongs to an application item in a window
+                    // of its own.
                     const window = internal.window();
+                    const overlay = window ? root.T.Overlay.overlay || window.overlay : null;
                     const popupItem = root.background ? root.background.parent : null;
-                    if (!root.modal && popupItem && window && window.overlay && window.overlay.parent) {
-                        popupItem.parent = window.overlay.parent;
+                    if (!root.modal && popupItem && overlay && overlay.parent) {
+                        popupItem.parent = overlay.parent;
                     }
                 }
             }
