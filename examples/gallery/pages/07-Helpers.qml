@@ -25,7 +25,9 @@ ColumnLayout {
         MnemonicData.label: label
         MnemonicData.enabled: enabled && visible
         MnemonicData.controlType: MnemonicData.DialogButton
-        MnemonicData.active: preview
+        // Made active once the label is there: a label given to an active
+        // control shows plain until the control is made active again.
+        MnemonicData.active: preview && MnemonicData.mnemonicLabel.length > 0
 
         // Plain text while inactive, the letter underlined (as rich text) while active.
         contentItem: Label {
