@@ -92,8 +92,46 @@ void BasicThemeInstance::removeTheme(BasicTheme *theme)
     }
 }
 
+BasicThemeInstance::RefreshScope::RefreshScope()
+{
+    ++BasicThemeInstance::self()->m_refreshDepth;
+}
+
+BasicThemeInstance::RefreshScope::~RefreshScope()
+{
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    if (--instance->m_refreshDepth == 0 && !instance->m_deferredSyncs.isEmpty()) {
+        instance->runDeferredSyncs();
+    }
+}
+
+void BasicThemeInstance::deferSync(BasicTheme *theme)
+{
+    m_deferredSyncs.append(theme);
+}
+
+void BasicThemeInstance::runDeferredSyncs()
+{
+    // Taken out first: a handler may start a refresh of its own, which then
+    // defers and runs its syncs by itself. A theme it syncs meanwhile is no
+    // longer pending here.
+    QList<QPointer<BasicTheme>> syncs;
+    syncs.swap(m_deferredSyncs);
+    for (const QPointer<BasicTheme> &theme : std::as_const(syncs)) {
+        if (theme) {
+            theme->runPendingSync();
+        }
+    }
+    // The list's storage serves the next refresh.
+    syncs.clear();
+    if (m_deferredSyncs.isEmpty()) {
+        m_deferredSyncs.swap(syncs);
+    }
+}
+
 void BasicThemeInstance::refreshAll()
 {
+    const RefreshScope refresh;
     // A refresh may destroy themed objects through their handlers: walk a guarded copy.
     QList<QPointer<BasicTheme>> themes;
     themes.reserve(m_themes.size());
