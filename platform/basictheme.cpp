@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -134,8 +135,13 @@ void BasicTheme::applyDefinition()
     const QFont smallFont = def->m_smallFont;
 
     // Every set notifies the watchers synchronously, and their handlers may
-    // destroy this theme (or the definition, with its engine).
-    const BasicThemeInstance::RefreshScope refresh;
+    // destroy this theme (or the definition, with its engine). Their syncs wait
+    // until the last colour and font are set.
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    instance->beginRefresh();
+    const auto refreshed = qScopeGuard([instance]() {
+        instance->endRefresh();
+    });
     const QPointer<BasicTheme> guard(this);
     const ColorGroup group = colorGroup();
     for (const auto &[setter, color] : colors) {

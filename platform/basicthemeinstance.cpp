@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace Torvane::Platform
@@ -92,16 +93,15 @@ void BasicThemeInstance::removeTheme(BasicTheme *theme)
     }
 }
 
-BasicThemeInstance::RefreshScope::RefreshScope()
+void BasicThemeInstance::beginRefresh()
 {
-    ++BasicThemeInstance::self()->m_refreshDepth;
+    ++m_refreshDepth;
 }
 
-BasicThemeInstance::RefreshScope::~RefreshScope()
+void BasicThemeInstance::endRefresh()
 {
-    BasicThemeInstance *instance = BasicThemeInstance::self();
-    if (--instance->m_refreshDepth == 0 && !instance->m_deferredSyncs.isEmpty()) {
-        instance->runDeferredSyncs();
+    if (--m_refreshDepth == 0 && !m_deferredSyncs.isEmpty()) {
+        runDeferredSyncs();
     }
 }
 
@@ -131,7 +131,10 @@ void BasicThemeInstance::runDeferredSyncs()
 
 void BasicThemeInstance::refreshAll()
 {
-    const RefreshScope refresh;
+    beginRefresh();
+    const auto refreshed = qScopeGuard([this]() {
+        endRefresh();
+    });
     // A refresh may destroy themed objects through their handlers: walk a guarded copy.
     QList<QPointer<BasicTheme>> themes;
     themes.reserve(m_themes.size());

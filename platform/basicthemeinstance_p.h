@@ -39,17 +39,12 @@ public:
     void removeTheme(BasicTheme *theme);
 
     // A refresh sets up to twenty colours and two fonts one after another, each
-    // a colour or font event to every theme sharing the data. While one is
-    // under way, the themes' syncs wait, and each theme that asked syncs once
+    // a colour or font event to every theme sharing the data. Between these
+    // two calls, the themes' syncs wait, and each theme that asked syncs once
     // when the outermost refresh ends: the handler reads the theme's colours,
-    // which only then are final.
-    class RefreshScope
-    {
-    public:
-        RefreshScope();
-        ~RefreshScope();
-        Q_DISABLE_COPY_MOVE(RefreshScope)
-    };
+    // which only then are final. Nested refreshes count.
+    void beginRefresh();
+    void endRefresh();
     bool refreshing() const
     {
         return m_refreshDepth > 0;
