@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -28,6 +29,9 @@ QColor tint(const QColor &color, PlatformTheme::ColorGroup group)
 
 class BasicThemePrivate
 {
+public:
+    // A sync deferred to the end of the refresh under way.
+    bool syncPending = false;
 };
 
 BasicTheme::BasicTheme(QObject *parent)
@@ -52,6 +56,11 @@ QQmlEngine *BasicTheme::attacheeEngine() const
 void BasicTheme::applyDefinition()
 {
     const BasicThemeDefinition *def = definition();
+    // The platform-side setters act only on data this theme owns: a theme that
+    // inherits (most of them) has nothing to choose, tint or set.
+    if (!ownsData()) {
+        return;
+    }
 
     QColor text, background, alternate, hover, focus;
     switch (colorSet()) {
@@ -126,7 +135,13 @@ void BasicTheme::applyDefinition()
     const QFont smallFont = def->m_smallFont;
 
     // Every set notifies the watchers synchronously, and their handlers may
-    // destroy this theme (or the definition, with its engine).
+    // destroy this theme (or the definition, with its engine). Their syncs wait
+    // until the last colour and font are set.
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    instance->beginRefresh();
+    const auto refreshed = qScopeGuard([instance]() {
+        instance->endRefresh();
+    });
     const QPointer<BasicTheme> guard(this);
     const ColorGroup group = colorGroup();
     for (const auto &[setter, color] : colors) {
@@ -179,14 +194,45 @@ bool BasicTheme::event(QEvent *event)
         }
         BasicThemeDefinition *def = definition();
         if (def->hasSyncHandler()) {
-            const QPointer<BasicTheme> guard(this);
-            def->syncToQml(this);
-            if (!guard) {
-                return true;
+            BasicThemeInstance *instance = BasicThemeInstance::self();
+            if (instance->refreshing()) {
+                deferSync(instance);
+            } else {
+                const QPointer<BasicTheme> guard(this);
+                def->syncToQml(this);
+                if (!guard) {
+                    return true;
+                }
             }
         }
     }
     return PlatformTheme::event(event);
+}
+
+void BasicTheme::deferSync(BasicThemeInstance *instance)
+{
+    if (!d->syncPending) {
+        d->syncPending = true;
+        instance->deferSync(this);
+    }
+}
+
+void BasicTheme::runPendingSync()
+{
+    if (!d->syncPending) {
+        return;
+    }
+    d->syncPending = false;
+    BasicThemeInstance *instance = BasicThemeInstance::self();
+    // A refresh a handler started meanwhile takes this sync over.
+    if (instance->refreshing()) {
+        deferSync(instance);
+        return;
+    }
+    BasicThemeDefinition *def = definition();
+    if (def->hasSyncHandler()) {
+        def->syncToQml(this);
+    }
 }
 
 } // namespace Torvane::Platform

@@ -9,6 +9,7 @@ class QQmlEngine;
 namespace Torvane::Platform
 {
 class BasicThemeDefinition;
+class BasicThemeInstance;
 class BasicThemePrivate;
 
 /*!
@@ -29,6 +30,10 @@ protected:
 private:
     friend class BasicThemeInstance;
     void applyDefinition();
+    // During a refresh, the definition's sync() for this theme waits for its
+    // end, and runs once however many colours changed meanwhile.
+    void deferSync(BasicThemeInstance *instance);
+    void runPendingSync();
     BasicThemeDefinition *definition() const;
     QQmlEngine *attacheeEngine() const;
 

@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace Torvane::Platform
@@ -92,8 +93,48 @@ void BasicThemeInstance::removeTheme(BasicTheme *theme)
     }
 }
 
+void BasicThemeInstance::beginRefresh()
+{
+    ++m_refreshDepth;
+}
+
+void BasicThemeInstance::endRefresh()
+{
+    if (--m_refreshDepth == 0 && !m_deferredSyncs.isEmpty()) {
+        runDeferredSyncs();
+    }
+}
+
+void BasicThemeInstance::deferSync(BasicTheme *theme)
+{
+    m_deferredSyncs.append(theme);
+}
+
+void BasicThemeInstance::runDeferredSyncs()
+{
+    // Taken out first: a handler may start a refresh of its own, which then
+    // defers and runs its syncs by itself. A theme it syncs meanwhile is no
+    // longer pending here.
+    QList<QPointer<BasicTheme>> syncs;
+    syncs.swap(m_deferredSyncs);
+    for (const QPointer<BasicTheme> &theme : std::as_const(syncs)) {
+        if (theme) {
+            theme->runPendingSync();
+        }
+    }
+    // The list's storage serves the next refresh.
+    syncs.clear();
+    if (m_deferredSyncs.isEmpty()) {
+        m_deferredSyncs.swap(syncs);
+    }
+}
+
 void BasicThemeInstance::refreshAll()
 {
+    beginRefresh();
+    const auto refreshed = qScopeGuard([this]() {
+        endRefresh();
+    });
     // A refresh may destroy themed objects through their handlers: walk a guarded copy.
     QList<QPointer<BasicTheme>> themes;
     themes.reserve(m_themes.size());

@@ -38,11 +38,26 @@ public:
     void addTheme(BasicTheme *theme);
     void removeTheme(BasicTheme *theme);
 
+    // A refresh sets up to twenty colours and two fonts one after another, each
+    // a colour or font event to every theme sharing the data. Between these
+    // two calls, the themes' syncs wait, and each theme that asked syncs once
+    // when the outermost refresh ends: the handler reads the theme's colours,
+    // which only then are final. Nested refreshes count.
+    void beginRefresh();
+    void endRefresh();
+    bool refreshing() const
+    {
+        return m_refreshDepth > 0;
+    }
+    // Runs theme's pending sync when the outermost refresh ends.
+    void deferSync(BasicTheme *theme);
+
 private:
     BasicThemeInstance();
     ~BasicThemeInstance() override;
 
     void refreshAll();
+    void runDeferredSyncs();
 
     // Live themes in creation order; a destroyed theme leaves a null slot,
     // compacted once they are half of the list, so that destroying many
@@ -53,6 +68,9 @@ private:
     QPointer<BasicThemeDefinition> m_definition;
     std::unique_ptr<BasicThemeDefinition> m_defaults;
     bool m_loading = false;
+    int m_refreshDepth = 0;
+    // Themes whose sync waits for the end of the refresh, in the order they asked.
+    QList<QPointer<BasicTheme>> m_deferredSyncs;
 };
 
 } // namespace Torvane::Platform

@@ -87,6 +87,18 @@ public:
         queueColorSignal();
     }
 
+    // Looked up once: asked for every theme on every colour change.
+    static const QMetaMethod &colorsChangedSignal()
+    {
+        static const QMetaMethod signal = QMetaMethod::fromSignal(&PlatformTheme::colorsChanged);
+        return signal;
+    }
+    static const QMetaMethod &paletteChangedSignal()
+    {
+        static const QMetaMethod signal = QMetaMethod::fromSignal(&PlatformTheme::paletteChanged);
+        return signal;
+    }
+
     void queueColorSignal()
     {
         if (colorSignalPending) {
@@ -95,8 +107,7 @@ public:
         // Colours written while the factory builds the theme change nothing
         // anyone has seen: no one can have connected yet, unless the theme
         // itself did.
-        if (creating && !q->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::colorsChanged))
-            && !q->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::paletteChanged))) {
+        if (creating && !q->isSignalConnected(colorsChangedSignal()) && !q->isSignalConnected(paletteChangedSignal())) {
             return;
         }
         colorSignalPending = true;
@@ -159,7 +170,7 @@ public:
         // own in the next pass, and a handler may destroy this theme.
         colorSignalPending = false;
         PlatformTheme *const theme = q;
-        if (data && theme->isSignalConnected(QMetaMethod::fromSignal(&PlatformTheme::paletteChanged))) {
+        if (data && theme->isSignalConnected(paletteChangedSignal())) {
             const QPalette palette = data->palette();
             const QPointer<PlatformTheme> guard(theme);
             Q_EMIT theme->paletteChanged(palette);
@@ -473,6 +484,11 @@ qreal PlatformTheme::frameContrast() const
 qreal PlatformTheme::lightFrameContrast() const
 {
     return 0.1;
+}
+
+bool PlatformTheme::ownsData() const
+{
+    return d->ownsData();
 }
 
 void PlatformTheme::finishCreation(PlatformTheme *theme)

@@ -263,8 +263,12 @@ private:
     static void finishCreation(PlatformTheme *theme);
     static PlatformTheme *createAttached(QObject *object);
 
+    // Whether this theme's data is its own, so that the platform-side setters act.
+    bool ownsData() const;
+
     friend class PlatformThemePrivate;
     friend class PlatformThemeData;
+    friend class BasicTheme;
     std::unique_ptr<PlatformThemePrivate> d;
 };
 

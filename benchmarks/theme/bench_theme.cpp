@@ -25,9 +25,16 @@
 // file, which ends every chain). That file handles the definition's sync(),
 // which the basic theme emits on each colour event for each theme, so the
 // theme side also runs that handler once for each of the 10,000 items.
+//
+// Each style runs twice: with that definition, and with the desktop style's
+// Theme.qml put first in the chain, which handles no sync(). The trees, the
+// change and its end state are the same in both (the definition's colours do
+// not take part: the change is a custom colour), so the two ratios split the
+// theme side's cost into the theme's own propagation and the sync handler.
 
 #include "benchmarksupport.h"
 #include "platformtheme.h"
+#include "styleselector_p.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -47,6 +54,10 @@ constexpr int itemsPerGroup = 99;
 constexpr int inheritingItems = groups * (1 + itemsPerGroup);
 constexpr int runs = 31;
 constexpr int warmUpRuns = 3;
+
+// "style" (the style chain's own Theme.qml) or "without-sync" (one without a
+// sync handler); unset, the benchmark runs itself once with each.
+constexpr const char *definitionVariable = "TORVANE_BENCH_THEME_DEFINITION";
 
 using BenchmarkSupport::Samples;
 
@@ -163,10 +174,14 @@ bool BenchTheme::drain(const int &count, int expected)
 
 void BenchTheme::initTestCase()
 {
+    if (qEnvironmentVariable(definitionVariable) == QLatin1String("without-sync")) {
+        StyleSelector::s_styleChain = {QStringLiteral("org.halvex.desktop"), QStringLiteral("Material")};
+    }
     m_engine.addImportPath(QStringLiteral(TORVANE_QML_IMPORT_DIR));
     m_themeRoot = create(themeTree);
     m_paletteRoot = create(paletteTree);
     QVERIFY(m_themeRoot && m_paletteRoot);
+    qInfo().noquote() << "Theme definition:" << StyleSelector::componentUrl(QStringLiteral("Theme.qml")).toString();
     collect(m_themeRoot.get(), m_themeItems);
     collect(m_paletteRoot.get(), m_paletteItems);
     QCOMPARE(m_themeItems.size(), inheritingItems);
@@ -298,6 +313,22 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet(definitionVariable)) {
+        int status = 0;
+        for (const char *definition : {"style", "without-sync"}) {
+            qputenv(definitionVariable, definition);
+            std::fprintf(stdout, "== definition %s\n", definition);
+            std::fflush(stdout);
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(QString::fromLocal8Bit(argv[0]), QCoreApplication::arguments().mid(1));
+            run.waitForFinished(-1);
+            if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+                status = 1;
+            }
+        }
+        return status;
+    }
     if (const int status = BenchmarkSupport::runInEachStyle(argc, argv); status >= 0) {
         return status;
     }

@@ -79,16 +79,23 @@ Torvane.BasicThemeDefinition {
         }
     ]
 
-    // Carries an item's own theme colours over to its Material controls.
+    // Constants of the sync handler, looked up once rather than by name on each run.
+    readonly property int complementarySet: Torvane.Theme.Complementary
+    readonly property int darkTheme: Material.Dark
+    readonly property int lightTheme: Material.Light
+
+    // Carries an item's own theme colours over to its Material controls. This
+    // runs for every themed item on every colour change, so each attached
+    // object and colour is read once. Material already ignores a write of the
+    // value it holds, more cheaply than a comparison here would.
     onSync: object => {
-        // Each attached object looked up once: this runs for every themed item
-        // on every colour change.
         const theme = object.Torvane.Theme;
         const material = object.Material;
-        material.theme = theme.colorSet === Torvane.Theme.Complementary ? Material.Dark : Material.Light;
+        const highlight = theme.highlightColor;
+        material.theme = theme.colorSet === complementarySet ? darkTheme : lightTheme;
         material.foreground = theme.textColor;
         material.background = theme.backgroundColor;
-        material.primary = theme.highlightColor;
-        material.accent = theme.highlightColor;
+        material.primary = highlight;
+        material.accent = highlight;
     }
 }

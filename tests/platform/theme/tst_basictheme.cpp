@@ -103,6 +103,8 @@ private Q_SLOTS:
 
     // Scenarios: the two style files of the framework.
     void materialStyleFile();
+    void syncOncePerRefresh_data();
+    void syncOncePerRefresh();
     void desktopStyleFile();
 
     // Scenarios: style files that cannot serve.
@@ -475,6 +477,77 @@ Item {
     synced->setColorSet(PlatformTheme::Window);
     QCOMPARE(syncedItem->property("materialTheme").toInt(), 0); // Material.Light
     QCOMPARE(describe(log.all()), QStringList());
+}
+
+void TestBasicTheme::syncOncePerRefresh_data()
+{
+    QTest::addColumn<bool>("changeGroup");
+    // Window to View changes four of the five colours of the set.
+    QTest::newRow("colour set") << false;
+    // Disabled tints every colour.
+    QTest::newRow("colour group") << true;
+}
+
+// A refresh changes many colours of the shared data, one colour event each;
+// every theme sharing it runs the style's sync handler once, when the refresh
+// is over, with the final colours.
+void TestBasicTheme::syncOncePerRefresh()
+{
+    QFETCH(bool, changeGroup);
+    auto root = create(R"(
+import QtQuick.Controls.Material
+Item {
+    objectName: "owner"
+    Theme.inherit: false
+    property color materialForeground: Material.foreground
+    property color materialBackground: Material.background
+    Item {
+        objectName: "middle"
+        property color text: Theme.textColor
+        Item {
+            objectName: "leaf"
+            property color text: Theme.textColor
+            property color materialForeground: Material.foreground
+            property color materialBackground: Material.background
+        }
+    }
+    Item { objectName: "sibling"; property color text: Theme.textColor }
+})");
+    QVERIFY(root);
+    const QList<QQuickItem *> items = {qobject_cast<QQuickItem *>(root.get()), child(root.get(), "middle"), child(root.get(), "leaf"),
+                                       child(root.get(), "sibling")};
+    PlatformTheme *owner = themeOf(items.constFirst());
+    // Every theme shares the owner's data once the custom colour reaches it.
+    const QColor custom(QStringLiteral("#123456"));
+    owner->setCustomTextColor(custom);
+    for (QQuickItem *item : items) {
+        QTRY_COMPARE(themeOf(item)->textColor(), custom);
+    }
+
+    // The loaded definition belongs to the engine.
+    auto definition = m_qml->engine()->findChild<BasicThemeDefinition *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(definition && definition->hasSyncHandler());
+    QSignalSpy syncs(definition, &BasicThemeDefinition::sync);
+    const QColor background = owner->backgroundColor();
+    if (changeGroup) {
+        owner->setColorGroup(PlatformTheme::Disabled);
+    } else {
+        owner->setColorSet(PlatformTheme::View);
+    }
+    QVERIFY(owner->backgroundColor() != background);
+
+    QHash<QQuickItem *, int> counts;
+    for (const QList<QVariant> &arguments : std::as_const(syncs)) {
+        ++counts[arguments.constFirst().value<QQuickItem *>()];
+    }
+    for (QQuickItem *item : items) {
+        QCOMPARE(counts.value(item), 1);
+    }
+    QCOMPARE(syncs.size(), items.size());
+    for (QQuickItem *item : {items.constFirst(), items.at(2)}) {
+        QCOMPARE(item->property("materialBackground").value<QColor>(), owner->backgroundColor());
+        QCOMPARE(item->property("materialForeground").value<QColor>(), custom);
+    }
 }
 
 void TestBasicTheme::desktopStyleFile()
