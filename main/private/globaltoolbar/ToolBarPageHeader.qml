@@ -54,24 +54,17 @@ AbstractPageHeader {
             sourceComponent: header.page && header.page.titleDelegate ? header.page.titleDelegate : null
         }
 
-        // The tool bar is made once the page has actions to show.
-        Loader {
+        ActionToolBar {
             id: toolBar
 
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // The tool bar's own sizes: it takes whatever width it is given.
-            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
-            Layout.preferredWidth: item ? item.Layout.preferredWidth : 0
 
-            visible: active
-            active: !!header.page && header.page.actions.length > 0
-            sourceComponent: ActionToolBar {
-                alignment: header.__toolBar ? header.__toolBar.toolbarActionAlignment : Qt.AlignRight
-                heightMode: header.__toolBar ? header.__toolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
-                actions: header.page ? header.page.actions : []
-            }
+            visible: actions.length > 0
+            alignment: header.__toolBar ? header.__toolBar.toolbarActionAlignment : Qt.AlignRight
+            heightMode: header.__toolBar ? header.__toolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
+            actions: header.page ? header.page.actions : []
         }
     }
 }

@@ -134,13 +134,11 @@ Item {
             const header = makeHeader(data.actions);
             const title = findItem(header, item => item instanceof Loader && item.sourceComponent === wideTitle);
             const bar = findItem(header, item => item instanceof ActionToolBar);
-            verify(title);
-            // The tool bar is made only for a page with actions.
-            compare(!!bar, data.toolBar);
+            verify(title && bar);
+            compare(bar.visible, data.toolBar);
             const layout = title.parent;
             waitForItemPolished(layout);
             if (data.toolBar) {
-                verify(bar.visible);
                 tryVerify(() => bar.visibleWidth > 0, 5000, "the actions are shown");
                 verify(title.width < layout.width - bar.visibleWidth);
             } else {
@@ -154,14 +152,14 @@ Item {
             const header = makeHeader(0);
             const title = findItem(header, item => item instanceof Loader && item.sourceComponent === wideTitle);
             const layout = title.parent;
-            compare(findItem(header, item => item instanceof ActionToolBar), null);
+            const bar = findItem(header, item => item instanceof ActionToolBar);
+            compare(bar.visible, false);
             const plainHeight = header.implicitHeight;
             waitForItemPolished(layout);
             compare(title.width, layout.width);
 
             headerPage.actions = [createTemporaryObject(actionComponent, testCase, { text: "Late" })];
-            const bar = findItem(header, item => item instanceof ActionToolBar);
-            verify(bar, "a tool bar once there are actions");
+            tryCompare(bar, "visible", true);
             tryVerify(() => bar.visibleWidth > 0, 5000, "the action is shown");
             tryVerify(() => title.width < layout.width - bar.visibleWidth);
             tryVerify(() => findItem(bar, item => item instanceof QQC2.ToolButton && item.visible && item.text === "Late") !== null,
@@ -170,7 +168,7 @@ Item {
 
             headerPage.actions = [];
             tryCompare(title, "width", layout.width);
-            compare(findItem(header, item => item instanceof ActionToolBar), null, "the tool bar goes with the actions");
+            compare(bar.visible, false, "the tool bar hides with the actions");
             compare(header.implicitHeight, plainHeight);
         }
 
