@@ -42,7 +42,50 @@ AbstractApplicationHeader {
     readonly property var __window: typeof applicationWindow === "function" ? applicationWindow() : null
     readonly property var __windowPageRow: __window && __window.pageStack ? __window.pageStack : null
     readonly property var __globalDrawer: __window && __window.globalDrawer ? __window.globalDrawer : null
-    readonly property Component __breadcrumbComponent: Qt.createComponent(Qt.resolvedUrl("BreadcrumbControl.qml"))
+    // Compiled the first time the breadcrumb style is in use, then kept.
+    property Component __breadcrumbComponent: null
+    readonly property bool __breadcrumbStyle: globalToolBar.actualStyle === ApplicationHeaderStyle.Breadcrumb
+
+    // The window's page row shows its back or forward button only while it
+    // has a layer pushed or its columns are wider than it; until then the
+    // buttons are not made. The handle anchors and the menu button take
+    // their size from the back button, so they have it made too.
+    readonly property bool __navigationWanted: {
+        if (leftHandleAnchor.visible || rightHandleAnchor.visible || menuButton.visible) {
+            return true;
+        }
+        if (!buttonsLayout.visible) {
+            return false;
+        }
+        const row = __windowPageRow;
+        if (!row) {
+            return false;
+        }
+        if (row.layers && row.layers.depth > 1) {
+            return true;
+        }
+        const view = row.contentItem;
+        return !!view && view.contentWidth > row.width + Units.gridUnit;
+    }
+    // Once made, the buttons stay: they come and go with every column push.
+    property bool __navigationMade: false
+    readonly property Item __backButton: navigationLoader.item ? navigationLoader.item.backButton : null // qmllint disable type
+    readonly property Item __forwardButton: navigationLoader.item ? navigationLoader.item.forwardButton : null // qmllint disable type
+    // The height the anchors and the menu button follow: the back button's.
+    readonly property real __buttonHeight: __backButton ? __backButton.implicitHeight : 0
+
+    on__BreadcrumbStyleChanged: __makeBreadcrumbComponent()
+    on__NavigationWantedChanged: __navigationMade = __navigationMade || __navigationWanted
+    Component.onCompleted: {
+        __makeBreadcrumbComponent();
+        __navigationMade = __navigationWanted;
+    }
+
+    function __makeBreadcrumbComponent() {
+        if (__breadcrumbStyle && !__breadcrumbComponent) {
+            __breadcrumbComponent = Qt.createComponent(Qt.resolvedUrl("BreadcrumbControl.qml"));
+        }
+    }
 
     function __shouldHandleAnchorBeVisible(handleAnchor, drawerProperty, itemProperty) {
         if (typeof applicationWindow !== "function") {
@@ -98,12 +141,14 @@ AbstractApplicationHeader {
             id: leftHandleAnchor
 
             visible: header.__shouldHandleAnchorBeVisible(leftHandleAnchor, "globalDrawer", "leadingVisibleItem")
-            Layout.preferredHeight: Math.max(backButton.implicitHeight, layout.height)
+            Layout.preferredHeight: Math.max(header.__buttonHeight, layout.height)
             Layout.preferredWidth: height
         }
 
         // The private directory holds another module's qmldir, so the tool
-        // button is loaded by its file rather than imported from there.
+        // button is loaded by its file rather than imported from there. It is
+        // made the first time it shows, and then kept: its menu, made from
+        // its context, must not outlive it.
         Loader {
             id: menuButton
 
@@ -112,12 +157,16 @@ AbstractApplicationHeader {
 
             visible: !Settings.isMobile && !!header.__globalDrawer
                 && header.__globalDrawer.isMenu !== undefined && header.__globalDrawer.isMenu === true
-            Layout.preferredHeight: Math.min(backButton.implicitHeight, layout.height)
+            active: visible || __made
+            Layout.preferredHeight: Math.min(header.__buttonHeight, layout.height)
             Layout.preferredWidth: height
             Layout.leftMargin: Units.smallSpacing
 
             source: Qt.resolvedUrl("../PrivateActionToolButton.qml")
 
+            property bool __made: false
+
+            onVisibleChanged: __made = __made || visible
             onLoaded: {
                 item.action = menuAction;
                 item.showMenuArrow = false;
@@ -135,7 +184,7 @@ AbstractApplicationHeader {
 
             // A drawer that leaves menu mode takes its menu along.
             Connections {
-                target: header.__globalDrawer && header.__globalDrawer.isMenu !== undefined ? header.__globalDrawer : null
+                target: menuButton.item && header.__globalDrawer && header.__globalDrawer.isMenu !== undefined ? header.__globalDrawer : null
                 ignoreUnknownSignals: true
                 function onIsMenuChanged() {
                     if (!header.__globalDrawer.isMenu && menuButton.menu) {
@@ -148,7 +197,7 @@ AbstractApplicationHeader {
         RowLayout {
             id: buttonsLayout
 
-            readonly property bool __hasVisibleButton: backButton.visible || forwardButton.visible
+            readonly property bool __hasVisibleButton: !!header.__backButton && (header.__backButton.visible || header.__forwardButton.visible)
 
             visible: globalToolBar.actualStyle !== ApplicationHeaderStyle.None
                 && (globalToolBar.showNavigationButtons !== ApplicationHeaderStyle.NoNavigationButtons
@@ -160,34 +209,52 @@ AbstractApplicationHeader {
             // As wide as its buttons: a nested layout would fill the width by default.
             Layout.fillWidth: false
             Layout.fillHeight: true
-            Layout.preferredHeight: Math.max(backButton.visible ? backButton.implicitHeight : 0,
-                                             forwardButton.visible ? forwardButton.implicitHeight : 0)
+            Layout.preferredHeight: !header.__backButton ? 0
+                : Math.max(header.__backButton.visible ? header.__backButton.implicitHeight : 0,
+                           header.__forwardButton.visible ? header.__forwardButton.implicitHeight : 0)
             Layout.leftMargin: leftHandleAnchor.visible ? Units.smallSpacing : 0
             Layout.maximumWidth: __hasVisibleButton ? Infinity : 0
 
-            TP.BackButton {
-                id: backButton
+            Loader {
+                id: navigationLoader
 
-                Layout.leftMargin: leftHandleAnchor.visible ? 0 : Units.smallSpacing
-                Layout.minimumWidth: implicitHeight
-                Layout.minimumHeight: implicitHeight
-                Layout.maximumHeight: buttonsLayout.height
-            }
+                Layout.fillHeight: true
+                Layout.preferredWidth: item ? (item as Item).implicitWidth : 0
+                Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
+                active: header.__navigationMade
+                sourceComponent: RowLayout {
+                    readonly property alias backButton: backButton
+                    readonly property alias forwardButton: forwardButton
 
-            TP.ForwardButton {
-                id: forwardButton
+                    spacing: 0
 
-                Layout.minimumWidth: implicitHeight
-                Layout.minimumHeight: implicitHeight
-                Layout.maximumHeight: buttonsLayout.height
+                    TP.BackButton {
+                        id: backButton
+
+                        Layout.leftMargin: leftHandleAnchor.visible ? 0 : Units.smallSpacing
+                        Layout.minimumWidth: implicitHeight
+                        Layout.minimumHeight: implicitHeight
+                        Layout.maximumHeight: buttonsLayout.height
+                    }
+
+                    TP.ForwardButton {
+                        id: forwardButton
+
+                        Layout.minimumWidth: implicitHeight
+                        Layout.minimumHeight: implicitHeight
+                        Layout.maximumHeight: buttonsLayout.height
+                    }
+                }
             }
         }
 
-        QQC2.ToolSeparator {
-            // The strip's own row: in a row nested in a page, the window's
-            // page stack is another row with a depth of its own.
+        // Made while shown. The strip's own row: in a row nested in a page,
+        // the window's page stack is another row with a depth of its own.
+        Loader {
             visible: (menuButton.visible || (buttonsLayout.visible && buttonsLayout.__hasVisibleButton))
                 && header.breadcrumbVisible && root.depth > 1
+            active: visible
+            sourceComponent: QQC2.ToolSeparator {}
         }
 
         Loader {
@@ -216,7 +283,7 @@ AbstractApplicationHeader {
             id: rightHandleAnchor
 
             visible: header.__shouldHandleAnchorBeVisible(rightHandleAnchor, "contextDrawer", "trailingVisibleItem")
-            Layout.preferredHeight: Math.max(backButton.implicitHeight, layout.height)
+            Layout.preferredHeight: Math.max(header.__buttonHeight, layout.height)
             Layout.preferredWidth: height
         }
     }

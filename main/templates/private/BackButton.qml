@@ -55,5 +55,5 @@ NavigationButton {
         }
     }
 
-    __toolTip.timeout: 5000
+    __toolTipTimeout: 5000
 }

@@ -21,16 +21,28 @@ QQC2.ToolButton {
     readonly property int __navigationButtons: typeof globalToolBar !== "undefined" && globalToolBar
         && globalToolBar.showNavigationButtons !== undefined
         ? globalToolBar.showNavigationButtons : ApplicationHeaderStyle.NoNavigationButtons
-    readonly property alias __toolTip: toolTip
+    //! Time-out of the tool tip in milliseconds; none at -1.
+    property int __toolTipTimeout: -1
+    // The tool tip, made the first time the button is hovered.
+    property QQC2.ToolTip __toolTip: null
 
     display: QQC2.ToolButton.IconOnly
 
-    QQC2.ToolTip {
-        id: toolTip
+    onHoveredChanged: {
+        if (hovered && !__toolTip) {
+            __toolTip = toolTipComponent.createObject(button);
+        }
+    }
 
-        visible: button.hovered
-        text: button.text
-        delay: Units.toolTipDelay
-        y: button.height
+    Component {
+        id: toolTipComponent
+
+        QQC2.ToolTip {
+            visible: button.hovered
+            text: button.text
+            delay: Units.toolTipDelay
+            timeout: button.__toolTipTimeout
+            y: button.height
+        }
     }
 }

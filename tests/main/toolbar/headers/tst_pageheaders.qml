@@ -146,6 +146,32 @@ Item {
             }
         }
 
+        // Actions given to a page after its header is made bring the tool
+        // bar in, and taking them away gives the title the width back.
+        function test_actionsComeAndGo() {
+            const header = makeHeader(0);
+            const title = findItem(header, item => item instanceof Loader && item.sourceComponent === wideTitle);
+            const layout = title.parent;
+            const bar = findItem(header, item => item instanceof ActionToolBar);
+            compare(bar.visible, false);
+            const plainHeight = header.implicitHeight;
+            waitForItemPolished(layout);
+            compare(title.width, layout.width);
+
+            headerPage.actions = [createTemporaryObject(actionComponent, testCase, { text: "Late" })];
+            tryCompare(bar, "visible", true);
+            tryVerify(() => bar.visibleWidth > 0, 5000, "the action is shown");
+            tryVerify(() => title.width < layout.width - bar.visibleWidth);
+            tryVerify(() => findItem(bar, item => item instanceof QQC2.ToolButton && item.visible && item.text === "Late") !== null,
+                      5000, "the action's button");
+            verify(header.implicitHeight >= plainHeight);
+
+            headerPage.actions = [];
+            tryCompare(title, "width", layout.width);
+            compare(bar.visible, false, "the tool bar hides with the actions");
+            compare(header.implicitHeight, plainHeight);
+        }
+
         function test_pressOnEmptySpace() {
             const header = makeHeader(1);
             const bar = findItem(header, item => item instanceof ActionToolBar);

@@ -125,9 +125,13 @@ TestCase {
         return findItem(window.pageStack, item => item.breadcrumbVisible !== undefined && item.layerIsMainRow !== undefined);
     }
 
+    // The buttons are made once the row needs them, which can follow its layout.
     function button(window, text) {
-        const found = findItem(strip(window), item => item instanceof QQC2.ToolButton && item.text === text);
-        verify(found, "the strip holds " + text);
+        let found = null;
+        tryVerify(() => {
+            found = findItem(strip(window), item => item instanceof QQC2.ToolButton && item.text === text);
+            return found !== null;
+        }, 5000, "the strip holds " + text);
         return found;
     }
 
@@ -179,13 +183,17 @@ TestCase {
 
     function test_navigationButtons(data) {
         const window = makeWindow(data.mobile, { width: 400 });
-        pushPages(window, 3);
-        const back = button(window, "Navigate Back");
-        const forward = button(window, "Navigate Forward");
         const buttons = navigationButtons(window);
+        compare(findItem(buttons, item => item instanceof QQC2.ToolButton), null, "no buttons made while one page fits");
+        pushPages(window, 3);
         // Three full-width pages in a narrow row: the content is wider than the row.
         tryCompare(buttons, "visible", data.rowButtons);
+        if (!data.rowButtons) {
+            compare(findItem(buttons, item => item instanceof QQC2.ToolButton), null, "no buttons where none can show");
+        }
         if (data.rowButtons) {
+            const back = button(window, "Navigate Back");
+            const forward = button(window, "Navigate Forward");
             tryVerify(() => back.visible && forward.visible, 5000, "both buttons once the row is laid out");
             verify(back.enabled);
             verify(!forward.enabled, "the last page is current");
@@ -197,6 +205,9 @@ TestCase {
         window.pageStack.layers.push(pageComponent, { title: "Layer" });
         tryCompare(window.pageStack.layers, "depth", 2);
         tryCompare(buttons, "visible", true);
+        const back = button(window, "Navigate Back");
+        const forward = button(window, "Navigate Forward");
+        tryVerify(() => back.visible, 5000, "the back button once the layer is in");
         verify(back.visible && back.enabled, "a layer can always be left");
         verify(!forward.visible, "no forward button while a layer shows");
         tryCompare(buttons, "width", Units.smallSpacing + back.width);
@@ -259,10 +270,10 @@ TestCase {
         const outerLayout = outerStrip.leftHandleAnchor.parent;
         const innerButtons = innerLayout.children[3];
         const outerButtons = outerLayout.children[3];
+        // Each separator is made only while it shows.
         const innerSeparator = innerLayout.children[4];
         const outerSeparator = outerLayout.children[4];
-        verify(innerSeparator instanceof QQC2.ToolSeparator);
-        verify(outerSeparator instanceof QQC2.ToolSeparator);
+        const isSeparator = loader => loader.visible ? loader.item instanceof QQC2.ToolSeparator : loader.item === null;
         tryCompare(innerStrip, "breadcrumbVisible", true);
         tryCompare(outerStrip, "breadcrumbVisible", true);
         // The Back button of either strip acts on the window's row, three
@@ -274,11 +285,20 @@ TestCase {
 
         tryCompare(outerSeparator, "visible", data.buttons);
         compare(innerSeparator.visible, false);
+        verify(isSeparator(outerSeparator) && isSeparator(innerSeparator));
         inner.push(pageComponent, { title: "Inner two" });
         tryCompare(innerSeparator, "visible", data.buttons);
+        verify(isSeparator(innerSeparator));
         inner.pop();
         tryCompare(innerSeparator, "visible", false);
         compare(outerSeparator.visible, data.buttons);
+        verify(isSeparator(outerSeparator) && isSeparator(innerSeparator));
+
+        // The holder goes while its window is there: the next test's window
+        // is what applicationWindow() answers next, and a row left over from
+        // this one would follow it.
+        outer.pop();
+        tryVerify(() => inner.depth === undefined, 5000, "the inner row is gone");
     }
 
     function test_handleDocking_data() {
@@ -343,6 +363,7 @@ TestCase {
         window.globalDrawer = drawer;
         const menu = menuButton(window);
         compare(menu.visible, false, "a drawer that is no menu has no button");
+        compare(menu.item, null, "nor is one made");
 
         drawer.isMenu = true;
         tryCompare(menu, "visible", true);
@@ -367,6 +388,7 @@ TestCase {
         drawer.isMenu = false;
         tryVerify(() => !toolButton.menu.visible);
         compare(menu.visible, false);
+        compare(menu.item, toolButton, "the button is kept for the next time");
     }
 
     function test_menuButtonOnPhone() {

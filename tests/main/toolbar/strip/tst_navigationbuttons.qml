@@ -192,6 +192,37 @@ Item {
             compare(forward.text, "Navigate Forward");
         }
 
+        // The tool tip is made on the first hover, below the button, with
+        // the button's text; only the back button's times out.
+        function test_toolTip_data() {
+            return [
+                { tag: "back", button: back, layers: 2, text: "Navigate Back", timeout: 5000 },
+                { tag: "forward", button: forward, layers: 1, text: "Navigate Forward", timeout: -1 }
+            ];
+        }
+
+        function test_toolTip(data) {
+            fill(3, 0, data.layers);
+            const button = data.button;
+            verify(button.visible && button.enabled);
+            // Offscreen, Controls do not hover by default.
+            button.hoverEnabled = true;
+            mouseMove(stage, stage.width - 1, stage.height - 1);
+            if (button.__toolTip) {
+                tryCompare(button.__toolTip, "visible", false);
+            }
+            mouseMove(button, button.width / 2, button.height / 2);
+            tryVerify(() => button.hovered);
+            verify(button.__toolTip, "a tool tip once hovered");
+            tryCompare(button.__toolTip, "visible", true, 5000);
+            compare(button.__toolTip.text, data.text);
+            compare(button.__toolTip.y, button.height);
+            compare(button.__toolTip.timeout, data.timeout);
+            mouseMove(stage, stage.width - 1, stage.height - 1);
+            tryCompare(button.__toolTip, "visible", false);
+            button.hoverEnabled = false;
+        }
+
         // A pageStack that is not a page row counts as none: nothing to
         // navigate, and no error from reading it.
         function test_notAPageRow() {
