@@ -187,6 +187,14 @@ void scheduleScreenshot(QQuickWindow *window, const QString &file, bool checkOve
     auto state = std::make_shared<State>();
     const bool withPage = window->property("shownPage").value<QQuickItem *>() != nullptr;
 
+    // A window that never draws a frame never starts the checks below.
+    QTimer::singleShot(std::chrono::minutes(1), window, [state]() {
+        if (!state->shown) {
+            qCritical("No frame drawn after a minute, no screenshot taken");
+            QCoreApplication::exit(1);
+        }
+    });
+
     auto check = new QTimer(window);
     check->setInterval(50);
     QObject::connect(check, &QTimer::timeout, window, [window, check, state, withPage]() {

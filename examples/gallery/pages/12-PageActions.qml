@@ -18,7 +18,7 @@ ColumnLayout {
     property list<QtObject> actions: [
         Action {
             text: qsTr("Save")
-            icon.name: "document-save"
+            icon.name: "document-save-symbolic"
             tooltip: qsTr("Save the document")
             displayHint: DisplayHint.KeepVisible
             onTriggered: ++page.saves
@@ -36,13 +36,13 @@ ColumnLayout {
         },
         Action {
             text: qsTr("Favourite")
-            icon.name: "bookmark-new"
+            icon.name: "bookmark-new-symbolic"
             checkable: true
             displayHint: DisplayHint.IconOnly
         },
         Action {
             text: qsTr("Undo")
-            icon.name: "edit-undo"
+            icon.name: "edit-undo-symbolic"
         },
         Action {
             text: qsTr("Settings")

@@ -13,7 +13,7 @@ ColumnLayout {
     property list<QtObject> actions: [
         Action {
             text: qsTr("Notify")
-            icon.name: "dialog-information"
+            icon.name: "dialog-information-symbolic"
             onTriggered: page.notify(qsTr("Sent from the page's action"), "short")
         }
     ]

@@ -80,13 +80,13 @@ ColumnLayout {
                     actions: [
                         Action {
                             text: qsTr("Reply")
-                            icon.name: "mail-reply-sender"
+                            icon.name: "mail-reply-sender-symbolic"
                             tooltip: qsTr("Reply to %1").arg(row.subject)
                             onTriggered: status.text = qsTr("Reply to “%1”").arg(row.subject)
                         },
                         Action {
                             text: qsTr("Delete")
-                            icon.name: "edit-delete"
+                            icon.name: "edit-delete-symbolic"
                             tooltip: qsTr("Delete %1").arg(row.subject)
                             onTriggered: {
                                 status.text = qsTr("Deleted “%1”").arg(row.subject);

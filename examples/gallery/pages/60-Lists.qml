@@ -49,7 +49,7 @@ FlexColumn {
                 },
                 Action {
                     text: qsTr("Reverse")
-                    icon.name: "view-sort-descending"
+                    icon.name: "view-sort-descending-symbolic"
                     onTriggered: {
                         for (let i = 0; i < fruit.count; ++i) {
                             fruit.move(fruit.count - 1, i, 1);

@@ -56,12 +56,12 @@ ColumnLayout {
         placeholderText: qsTr("A field with actions (Ctrl+L focuses it)")
         focusSequence: "Ctrl+L"
         leftActions: Action {
-            icon.name: "edit-copy"
+            icon.name: "edit-copy-symbolic"
             text: qsTr("Copy")
             onTriggered: page.lastEvent = qsTr("copy triggered")
         }
         rightActions: Action {
-            icon.name: "edit-clear"
+            icon.name: "edit-clear-symbolic"
             text: qsTr("Clear")
             onTriggered: page.lastEvent = qsTr("clear triggered")
         }
@@ -78,11 +78,11 @@ ColumnLayout {
 
     PlaceholderMessage {
         Layout.fillWidth: true
-        icon.name: "mail-unread"
+        icon.name: "mail-unread-symbolic"
         text: qsTr("No messages")
         explanation: qsTr("New mail shows here. <a href=\"help:mail\">What is mail?</a>")
         helpfulAction: Action {
-            icon.name: "mail-message-new"
+            icon.name: "mail-message-new-symbolic"
             text: qsTr("Write one")
             onTriggered: page.lastEvent = qsTr("helpful action triggered")
         }
@@ -110,18 +110,18 @@ ColumnLayout {
         title: qsTr("Share")
         actions: [
             Action {
-                icon.name: "mail-message-new"
+                icon.name: "mail-message-new-symbolic"
                 text: qsTr("By mail")
                 tooltip: qsTr("Opens a new mail with the link")
                 onTriggered: page.lastEvent = qsTr("shared by mail")
             },
             Action {
-                icon.name: "edit-copy"
+                icon.name: "edit-copy-symbolic"
                 text: qsTr("Copy the link")
                 onTriggered: page.lastEvent = qsTr("link copied")
             },
             Action {
-                icon.name: "document-print"
+                icon.name: "document-print-symbolic"
                 text: qsTr("Print")
                 enabled: false
             }
@@ -135,7 +135,7 @@ ColumnLayout {
         preferredWidth: Units.gridUnit * 20
         customFooterActions: Action {
             text: qsTr("Copy all")
-            icon.name: "edit-copy"
+            icon.name: "edit-copy-symbolic"
             onTriggered: page.lastEvent = qsTr("copied from the dialog")
         }
 

@@ -31,7 +31,7 @@ ColumnLayout {
             actions: [
                 Action {
                     text: qsTr("Details")
-                    icon.name: "help-about"
+                    icon.name: "help-about-symbolic"
                     onTriggered: page.lastEvent = qsTr("details asked")
                 },
                 Action {
@@ -131,12 +131,12 @@ ColumnLayout {
                 actions: [
                     Action {
                         text: qsTr("Recent")
-                        icon.name: "document-open-recent"
+                        icon.name: "document-open-recent-symbolic"
                         checked: true
                     },
                     Action {
                         text: qsTr("Music")
-                        icon.name: "media-playback-start"
+                        icon.name: "media-playback-start-symbolic"
                     },
                     Action {
                         text: qsTr("Settings")
