@@ -139,7 +139,9 @@ ColumnLayout {
             onTriggered: page.lastEvent = qsTr("copied from the dialog")
         }
 
+        // The dialog's content brings its own margins.
         QQC2.Label {
+            padding: Units.largeSpacing
             wrapMode: Text.Wrap
             text: Array(40).fill(qsTr("The content of this dialog is taller than the window allows, so it scrolls between the header and the footer.")).join(" ")
         }
