@@ -309,41 +309,61 @@ QQC2.SwipeDelegate {
                     required property T.Action modelData
                     readonly property string toolTipText: modelData instanceof Action
                         ? modelData.tooltip : (modelData ? modelData.text : "")
+                    // The attached tool tip is made and bound the first time it is wanted:
+                    // most buttons are never hovered or pressed.
+                    readonly property bool toolTipWanted: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
+                    property bool toolTipBound: false
 
                     // An icon that resolves to nothing (no source, or a name no
                     // theme has) would leave an empty square: the text shows instead.
+                    // The probe tries the name, or the source without a name; a
+                    // second probe tries the source only once a name has failed.
                     readonly property bool iconMissing: {
-                        const nameShows = icon.name !== "" && nameProbe.status !== Icon.Error;
-                        const sourceShows = String(icon.source) !== "" && sourceProbe.status !== Icon.Error;
-                        return !nameShows && !sourceShows;
+                        const hasName = icon.name !== "";
+                        const hasSource = String(icon.source) !== "";
+                        if (!hasName && !hasSource) {
+                            return true;
+                        }
+                        if (iconProbe.status !== Icon.Error) {
+                            return false;
+                        }
+                        return !hasName || !hasSource || (sourceProbe.item !== null && sourceProbe.item.status === Icon.Error); // qmllint disable type
                     }
 
                     action: modelData
                     display: iconMissing ? T.AbstractButton.TextOnly : T.AbstractButton.IconOnly
                     visible: internal.isActionVisible(modelData)
                     onClicked: listItem.__slideTo(0)
-
-                    QQC2.ToolTip.delay: Units.toolTipDelay
-                    QQC2.ToolTip.text: toolTipText
-                    QQC2.ToolTip.visible: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
+                    onToolTipWantedChanged: {
+                        if (toolTipWanted && !toolTipBound) {
+                            toolTipBound = true;
+                            QQC2.ToolTip.delay = Qt.binding(() => Units.toolTipDelay);
+                            QQC2.ToolTip.text = Qt.binding(() => actionButton.toolTipText);
+                            QQC2.ToolTip.visible = Qt.binding(() => actionButton.toolTipWanted);
+                        }
+                    }
 
                     Accessible.name: text
                     Accessible.description: modelData instanceof Action ? modelData.tooltip : ""
 
-                    // Resolve the name and the source as the button's icon would, unseen.
+                    // Resolve the icon as the button would, unseen.
                     Icon {
-                        id: nameProbe
+                        id: iconProbe
                         width: actionButton.icon.width
                         height: actionButton.icon.height
                         visible: false
-                        source: actionButton.icon.name
+                        source: actionButton.icon.name !== "" ? actionButton.icon.name : actionButton.icon.source
                     }
-                    Icon {
+                    Loader {
                         id: sourceProbe
-                        width: actionButton.icon.width
-                        height: actionButton.icon.height
-                        visible: false
-                        source: actionButton.icon.source
+                        active: actionButton.icon.name !== "" && String(actionButton.icon.source) !== ""
+                            && iconProbe.status === Icon.Error
+                        sourceComponent: Icon {
+                            width: actionButton.icon.width
+                            height: actionButton.icon.height
+                            visible: false
+                            source: actionButton.icon.source
+                        }
                     }
                 }
             }
