@@ -431,9 +431,24 @@ QQC2.SwipeDelegate {
             // The strip picks its item while it handles a press, too late for
             // that item to hear the press: taking the edge counts as one.
             readonly property bool edgeTaken: internal.edgeEnabled
+            // What listens to the container's edge strip, made the first time
+            // the strip takes this item: most rows are never taken.
+            property QtObject edgeConnections: null
             onEdgeTakenChanged: {
                 if (edgeTaken) {
+                    listenToEdge();
                     handlePress();
+                }
+            }
+            Component.onCompleted: {
+                if (edgeTaken) {
+                    listenToEdge();
+                }
+            }
+
+            function listenToEdge() {
+                if (!edgeConnections) {
+                    edgeConnections = edgeConnectionsComponent.createObject(dragButton);
                 }
             }
 
@@ -490,6 +505,11 @@ QQC2.SwipeDelegate {
             Icon {
                 id: handleIcon
                 anchors.fill: parent
+                onStatusChanged: {
+                    if (status === Icon.Error && !dragButton.fallbackDots) {
+                        dragButton.fallbackDots = fallbackDotsComponent.createObject(dragButton);
+                    }
+                }
                 selected: listItem.checked || (listItem.down && !listItem.checked && !listItem.sectionDelegate)
                 source: {
                     const backgroundX = listItem.background ? listItem.background.x : 0;
@@ -505,11 +525,15 @@ QQC2.SwipeDelegate {
             }
 
             // Where no icon theme has the handle's icons: three dots, so the
-            // handle never turns invisible. Made only then.
-            Loader {
-                anchors.centerIn: parent
-                active: handleIcon.status === Icon.Error
-                sourceComponent: Column {
+            // handle never turns invisible. Made the first time they are needed.
+            property Item fallbackDots: null
+
+            Component {
+                id: fallbackDotsComponent
+
+                Column {
+                    anchors.centerIn: parent
+                    visible: handleIcon.status === Icon.Error
                     spacing: Math.max(1, Math.round(dragButton.width / 8))
 
                     Repeater {
@@ -526,30 +550,34 @@ QQC2.SwipeDelegate {
             }
 
             // The container's edge strip drives this item while the pointer is over it.
-            Connections {
-                target: internal.edgeEnabled ? internal.swipeFilterItem : null
+            Component {
+                id: edgeConnectionsComponent
 
-                function onPeekChanged() {
-                    if (!listItem.actionsVisible) {
-                        return;
+                Connections {
+                    target: internal.edgeEnabled ? internal.swipeFilterItem : null
+
+                    function onPeekChanged() {
+                        if (!listItem.actionsVisible) {
+                            return;
+                        }
+                        const peek = internal.swipeFilterItem.peek;
+                        if (listItem.mirrored) {
+                            dragButton.moveTo(Math.max(0, Math.min(dragButton.openPosition, peek)));
+                        } else {
+                            dragButton.moveTo(Math.min(0, Math.max(-dragButton.openPosition, -peek)));
+                        }
                     }
-                    const peek = internal.swipeFilterItem.peek;
-                    if (listItem.mirrored) {
-                        dragButton.moveTo(Math.max(0, Math.min(dragButton.openPosition, peek)));
-                    } else {
-                        dragButton.moveTo(Math.min(0, Math.max(-dragButton.openPosition, -peek)));
+                    function onPressed() {
+                        dragButton.handlePress();
                     }
-                }
-                function onPressed() {
-                    dragButton.handlePress();
-                }
-                function onClicked() {
-                    if (Math.abs(listItem.background ? listItem.background.x : 0) < Units.gridUnit) {
-                        dragButton.handleClick();
+                    function onClicked() {
+                        if (Math.abs(listItem.background ? listItem.background.x : 0) < Units.gridUnit) {
+                            dragButton.handleClick();
+                        }
                     }
-                }
-                function onReleased() {
-                    dragButton.handleRelease();
+                    function onReleased() {
+                        dragButton.handleRelease();
+                    }
                 }
             }
         }
