@@ -309,41 +309,61 @@ QQC2.SwipeDelegate {
                     required property T.Action modelData
                     readonly property string toolTipText: modelData instanceof Action
                         ? modelData.tooltip : (modelData ? modelData.text : "")
+                    // The attached tool tip is made and bound the first time it is wanted:
+                    // most buttons are never hovered or pressed.
+                    readonly property bool toolTipWanted: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
+                    property bool toolTipBound: false
 
                     // An icon that resolves to nothing (no source, or a name no
                     // theme has) would leave an empty square: the text shows instead.
+                    // The probe tries the name, or the source without a name; a
+                    // second probe tries the source only once a name has failed.
                     readonly property bool iconMissing: {
-                        const nameShows = icon.name !== "" && nameProbe.status !== Icon.Error;
-                        const sourceShows = String(icon.source) !== "" && sourceProbe.status !== Icon.Error;
-                        return !nameShows && !sourceShows;
+                        const hasName = icon.name !== "";
+                        const hasSource = String(icon.source) !== "";
+                        if (!hasName && !hasSource) {
+                            return true;
+                        }
+                        if (iconProbe.status !== Icon.Error) {
+                            return false;
+                        }
+                        return !hasName || !hasSource || (sourceProbe.item !== null && sourceProbe.item.status === Icon.Error); // qmllint disable type
                     }
 
                     action: modelData
                     display: iconMissing ? T.AbstractButton.TextOnly : T.AbstractButton.IconOnly
                     visible: internal.isActionVisible(modelData)
                     onClicked: listItem.__slideTo(0)
-
-                    QQC2.ToolTip.delay: Units.toolTipDelay
-                    QQC2.ToolTip.text: toolTipText
-                    QQC2.ToolTip.visible: (Settings.tabletMode ? pressed : hovered) && toolTipText.length > 0
+                    onToolTipWantedChanged: {
+                        if (toolTipWanted && !toolTipBound) {
+                            toolTipBound = true;
+                            QQC2.ToolTip.delay = Qt.binding(() => Units.toolTipDelay);
+                            QQC2.ToolTip.text = Qt.binding(() => actionButton.toolTipText);
+                            QQC2.ToolTip.visible = Qt.binding(() => actionButton.toolTipWanted);
+                        }
+                    }
 
                     Accessible.name: text
                     Accessible.description: modelData instanceof Action ? modelData.tooltip : ""
 
-                    // Resolve the name and the source as the button's icon would, unseen.
+                    // Resolve the icon as the button would, unseen.
                     Icon {
-                        id: nameProbe
+                        id: iconProbe
                         width: actionButton.icon.width
                         height: actionButton.icon.height
                         visible: false
-                        source: actionButton.icon.name
+                        source: actionButton.icon.name !== "" ? actionButton.icon.name : actionButton.icon.source
                     }
-                    Icon {
+                    Loader {
                         id: sourceProbe
-                        width: actionButton.icon.width
-                        height: actionButton.icon.height
-                        visible: false
-                        source: actionButton.icon.source
+                        active: actionButton.icon.name !== "" && String(actionButton.icon.source) !== ""
+                            && iconProbe.status === Icon.Error
+                        sourceComponent: Icon {
+                            width: actionButton.icon.width
+                            height: actionButton.icon.height
+                            visible: false
+                            source: actionButton.icon.source
+                        }
                     }
                 }
             }
@@ -411,9 +431,24 @@ QQC2.SwipeDelegate {
             // The strip picks its item while it handles a press, too late for
             // that item to hear the press: taking the edge counts as one.
             readonly property bool edgeTaken: internal.edgeEnabled
+            // What listens to the container's edge strip, made the first time
+            // the strip takes this item: most rows are never taken.
+            property QtObject edgeConnections: null
             onEdgeTakenChanged: {
                 if (edgeTaken) {
+                    listenToEdge();
                     handlePress();
+                }
+            }
+            Component.onCompleted: {
+                if (edgeTaken) {
+                    listenToEdge();
+                }
+            }
+
+            function listenToEdge() {
+                if (!edgeConnections) {
+                    edgeConnections = edgeConnectionsComponent.createObject(dragButton);
                 }
             }
 
@@ -470,6 +505,11 @@ QQC2.SwipeDelegate {
             Icon {
                 id: handleIcon
                 anchors.fill: parent
+                onStatusChanged: {
+                    if (status === Icon.Error && !dragButton.fallbackDots) {
+                        dragButton.fallbackDots = fallbackDotsComponent.createObject(dragButton);
+                    }
+                }
                 selected: listItem.checked || (listItem.down && !listItem.checked && !listItem.sectionDelegate)
                 source: {
                     const backgroundX = listItem.background ? listItem.background.x : 0;
@@ -485,11 +525,15 @@ QQC2.SwipeDelegate {
             }
 
             // Where no icon theme has the handle's icons: three dots, so the
-            // handle never turns invisible. Made only then.
-            Loader {
-                anchors.centerIn: parent
-                active: handleIcon.status === Icon.Error
-                sourceComponent: Column {
+            // handle never turns invisible. Made the first time they are needed.
+            property Item fallbackDots: null
+
+            Component {
+                id: fallbackDotsComponent
+
+                Column {
+                    anchors.centerIn: parent
+                    visible: handleIcon.status === Icon.Error
                     spacing: Math.max(1, Math.round(dragButton.width / 8))
 
                     Repeater {
@@ -506,30 +550,34 @@ QQC2.SwipeDelegate {
             }
 
             // The container's edge strip drives this item while the pointer is over it.
-            Connections {
-                target: internal.edgeEnabled ? internal.swipeFilterItem : null
+            Component {
+                id: edgeConnectionsComponent
 
-                function onPeekChanged() {
-                    if (!listItem.actionsVisible) {
-                        return;
+                Connections {
+                    target: internal.edgeEnabled ? internal.swipeFilterItem : null
+
+                    function onPeekChanged() {
+                        if (!listItem.actionsVisible) {
+                            return;
+                        }
+                        const peek = internal.swipeFilterItem.peek;
+                        if (listItem.mirrored) {
+                            dragButton.moveTo(Math.max(0, Math.min(dragButton.openPosition, peek)));
+                        } else {
+                            dragButton.moveTo(Math.min(0, Math.max(-dragButton.openPosition, -peek)));
+                        }
                     }
-                    const peek = internal.swipeFilterItem.peek;
-                    if (listItem.mirrored) {
-                        dragButton.moveTo(Math.max(0, Math.min(dragButton.openPosition, peek)));
-                    } else {
-                        dragButton.moveTo(Math.min(0, Math.max(-dragButton.openPosition, -peek)));
+                    function onPressed() {
+                        dragButton.handlePress();
                     }
-                }
-                function onPressed() {
-                    dragButton.handlePress();
-                }
-                function onClicked() {
-                    if (Math.abs(listItem.background ? listItem.background.x : 0) < Units.gridUnit) {
-                        dragButton.handleClick();
+                    function onClicked() {
+                        if (Math.abs(listItem.background ? listItem.background.x : 0) < Units.gridUnit) {
+                            dragButton.handleClick();
+                        }
                     }
-                }
-                function onReleased() {
-                    dragButton.handleRelease();
+                    function onReleased() {
+                        dragButton.handleRelease();
+                    }
                 }
             }
         }

@@ -5,6 +5,8 @@
 // handle a label whose two buttons are revealed by a swipe (the SwipeDelegate
 // holds them in swipe.right). The cost of creating delegates, and the frame
 // time of a 1,000-row ListView flicked from its first row to its last.
+// The icons are ones the framework ships, so that every side draws its
+// buttons as icons (an action button whose icon is missing shows its text).
 // Renders with OpenGL under Xvfb (Mesa), once under Fusion and once under
 // Material; started elsewhere, the benchmark runs itself again under xvfb-run.
 
@@ -12,10 +14,10 @@
 
 int main(int argc, char *argv[])
 {
-    const QByteArray actions = "actions: [Action { text: \"Reply\"; icon.name: \"mail-reply-sender\" }, "
-                               "Action { text: \"Delete\"; icon.name: \"edit-delete\" }]";
+    const QByteArray actions = "actions: [Action { text: \"Reply\"; icon.name: \"mail-sent\" }, "
+                               "Action { text: \"Delete\"; icon.name: \"edit-delete-remove\" }]";
     const QByteArray label = "contentItem: Label { text: \"Row \" + index }";
-    const QByteArray buttons = "ToolButton { icon.name: \"mail-reply-sender\" }\nToolButton { icon.name: \"edit-delete\" }";
+    const QByteArray buttons = "ToolButton { icon.name: \"mail-sent\" }\nToolButton { icon.name: \"edit-delete-remove\" }";
     return BenchmarkSupport::runListViewComparison(
         argc, argv,
         {{"SwipeListItem desktop", "SwipeListItem { width: 400; alwaysVisibleActions: true\n" + label + "\n" + actions + " }",

@@ -415,23 +415,43 @@ TestCase {
         mouseRelease(host, edge.x, edge.y);
     }
 
+    readonly property url shippedIcon: "qrc:/qt/qml/org/halvex/torvane/icons/torvane/scalable/edit-copy.svg"
+
     function test_missingActionIcon_data() {
         return [
-            { tag: "a name no theme has", name: "no-such-icon-in-any-theme", source: "" },
-            { tag: "no icon at all", name: "", source: "" },
+            { tag: "a name no theme has", name: "no-such-icon-in-any-theme", source: "", missing: true },
+            { tag: "no icon at all", name: "", source: "", missing: true },
+            { tag: "a source that does not load", name: "", source: "file:///no/such/icon.svg", missing: true },
+            { tag: "a name no theme has, a source that does not load", name: "no-such-icon-in-any-theme",
+              source: "file:///no/such/icon.svg", missing: true },
+            { tag: "a name no theme has, a source that loads", name: "no-such-icon-in-any-theme",
+              source: testCase.shippedIcon, missing: false },
+            { tag: "a source that loads", name: "", source: testCase.shippedIcon, missing: false },
         ];
     }
 
-    // An action whose icon resolves to nothing shows its text; the handle
-    // shows something whether or not a theme has its icons.
+    // An action whose icon resolves to nothing shows its text, one whose name
+    // or source resolves shows the icon alone; the handle shows something
+    // whether or not a theme has its icons.
     function test_missingActionIcon(data) {
+        if (String(data.source).indexOf("no/such") >= 0) {
+            ignoreWarning(/Cannot open: file:\/\/\/no\/such\/icon.svg/);
+        }
         const host = makeHost({ actionIcon: data.name, actionSource: data.source });
         const item = host.view.itemAtIndex(0);
         const handle = waitForHandle(item);
-        const icon = iconOf(handle);
         const handleInk = inkIn(handle, Qt.rect(0, 0, handle.width, handle.height));
         verify(handleInk > 4, "the handle is drawn: " + handleInk);
         const button = openByHandle(item);
+        if (!data.missing) {
+            // Give a wrong verdict time to show.
+            waitForRendering(button);
+            compare(button.display, T.AbstractButton.IconOnly);
+            verify(button.implicitWidth <= button.implicitHeight + 1, "as narrow as an icon");
+            const iconInk = inkIn(button, Qt.rect(0, 0, button.width, button.height));
+            verify(iconInk > 20, "the icon is drawn: " + iconInk);
+            return;
+        }
         tryCompare(button, "display", T.AbstractButton.TextOnly);
         compare(button.text, "Delete");
         const ink = inkIn(button, Qt.rect(0, 0, button.width, button.height));
