@@ -902,6 +902,11 @@ void ToolBarLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 void ToolBarLayout::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemSceneChange || change == ItemVisibleHasChanged) {
+        // While the layout was hidden, outside writes to its items'
+        // visibility went unsignalled: the next pass writes every item's.
+        for (ToolBarLayoutDelegate *delegate : std::as_const(d->delegates)) {
+            delegate->forgetApplied();
+        }
         d->markNotMeasured();
     }
     QQuickItem::itemChange(change, data);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtQuickTest/quicktest.h>
 #include <private/qquickwindow_p.h>
+#include <cmath>
 
 namespace
 {
@@ -515,6 +516,63 @@ private Q_SLOTS:
         QVERIFY(!hiddenItem->isVisible());
         more->setVisible(false);
         QVERIFY(more->isVisible());
+    }
+
+    // Writes made while the layout is hidden change no item's effective
+    // visibility, so no item signals them: the pass after showing undoes them.
+    void outsideVisibilityWritesWhileHiddenUndone()
+    {
+        QVERIFY(setUpToolBar());
+        m_layout->setWidth(150);
+        addActions({{50}, {60}, {70}});
+        QVERIFY(settle());
+
+        QQuickItem *shown = itemFor(m_actions.at(0), QStringLiteral("full"));
+        QQuickItem *hiddenItem = itemFor(m_actions.at(1), QStringLiteral("full"));
+        QVERIFY(shown && hiddenItem);
+        m_layout->setVisible(false);
+        QVERIFY(settle());
+        shown->setVisible(false);
+        hiddenItem->setVisible(true);
+
+        m_layout->setVisible(true);
+        QVERIFY(settle());
+        QVERIFY(shown->isVisible());
+        QVERIFY(!hiddenItem->isVisible());
+        QCOMPARE(m_layout->hiddenActions(), actionsAt({1, 2}));
+    }
+
+    // A height written from outside is undone by the next pass, also after
+    // passes that found nothing to change.
+    void outsideHeightWritesUndone_data()
+    {
+        QTest::addColumn<qreal>("written");
+        QTest::addColumn<qreal>("implicitHeight");
+
+        QTest::newRow("other than the implicit height") << 33.0 << 20.0;
+        QTest::newRow("then a new implicit height") << 20.0 << 26.0;
+    }
+
+    void outsideHeightWritesUndone()
+    {
+        QFETCH(qreal, written);
+        QFETCH(qreal, implicitHeight);
+
+        QVERIFY(setUpToolBar());
+        addActions({{50}, {60}});
+        QVERIFY(settle());
+        m_layout->setWidth(190);
+        QVERIFY(settle());
+
+        QQuickItem *item = itemFor(m_actions.at(0), QStringLiteral("full"));
+        QVERIFY(item);
+        QCOMPARE(item->height(), 20.0);
+        item->setHeight(written);
+        m_actions.at(0)->setProperty("fullHeight", implicitHeight);
+        m_layout->setWidth(180);
+        QVERIFY(settle());
+        QCOMPARE(item->height(), implicitHeight);
+        QCOMPARE(item->y(), std::round((40.0 - implicitHeight) * 0.5));
     }
 
     void reuseAfterClearWithinTimeout()
