@@ -499,8 +499,22 @@ private Q_SLOTS:
         QCOMPARE(m_layout->visibleWidth(), 95.0);
     }
 
+    // Outside writes to the items' visibility are undone: at once while the
+    // layout shows, since each item signals its change; by the pass after
+    // showing when written while it is hidden, which changes no item's
+    // effective visibility and so signals nothing.
+    void outsideVisibilityWritesUndone_data()
+    {
+        QTest::addColumn<bool>("whileHidden");
+
+        QTest::newRow("layout shown") << false;
+        QTest::newRow("layout hidden") << true;
+    }
+
     void outsideVisibilityWritesUndone()
     {
+        QFETCH(bool, whileHidden);
+
         QVERIFY(setUpToolBar());
         m_layout->setWidth(150);
         addActions({{50}, {60}, {70}});
@@ -510,35 +524,20 @@ private Q_SLOTS:
         QQuickItem *hiddenItem = itemFor(m_actions.at(1), QStringLiteral("full"));
         QQuickItem *more = itemFor(nullptr, QStringLiteral("more"));
         QVERIFY(shown && hiddenItem && more);
+        if (whileHidden) {
+            m_layout->setVisible(false);
+            QVERIFY(settle());
+        }
         shown->setVisible(false);
-        QVERIFY(shown->isVisible());
         hiddenItem->setVisible(true);
-        QVERIFY(!hiddenItem->isVisible());
         more->setVisible(false);
-        QVERIFY(more->isVisible());
-    }
-
-    // Writes made while the layout is hidden change no item's effective
-    // visibility, so no item signals them: the pass after showing undoes them.
-    void outsideVisibilityWritesWhileHiddenUndone()
-    {
-        QVERIFY(setUpToolBar());
-        m_layout->setWidth(150);
-        addActions({{50}, {60}, {70}});
-        QVERIFY(settle());
-
-        QQuickItem *shown = itemFor(m_actions.at(0), QStringLiteral("full"));
-        QQuickItem *hiddenItem = itemFor(m_actions.at(1), QStringLiteral("full"));
-        QVERIFY(shown && hiddenItem);
-        m_layout->setVisible(false);
-        QVERIFY(settle());
-        shown->setVisible(false);
-        hiddenItem->setVisible(true);
-
-        m_layout->setVisible(true);
-        QVERIFY(settle());
+        if (whileHidden) {
+            m_layout->setVisible(true);
+            QVERIFY(settle());
+        }
         QVERIFY(shown->isVisible());
         QVERIFY(!hiddenItem->isVisible());
+        QVERIFY(more->isVisible());
         QCOMPARE(m_layout->hiddenActions(), actionsAt({1, 2}));
     }
 
