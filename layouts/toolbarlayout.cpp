@@ -39,8 +39,9 @@ public:
     static QObject *hiddenActionAt(QQmlListProperty<QObject> *list, qsizetype index);
 
     void markNotMeasured();
+    void invalidateSortedDelegates();
     bool hasComponents() const;
-    bool canLayout() const;
+    bool canLayout();
     void performLayout();
     void calculateImplicitSize();
     void hideOrCollapse(int index, qreal available);
@@ -82,7 +83,13 @@ public:
     qreal measuredWidth = std::numeric_limits<qreal>::quiet_NaN();
 
     QHash<QObject *, ToolBarLayoutDelegate *> delegates;
+    // Kept from pass to pass while the actions and their delegates stay the
+    // same, so that a pass for a new width only reads and places.
     QList<ToolBarLayoutDelegate *> sortedDelegates;
+    bool sortedDelegatesValid = false;
+    // Every delegate in the map is ready or has failed; cleared whenever one
+    // is made or reports.
+    bool delegatesSettled = false;
     QHash<QObject *, QMetaObject::Connection> destroyedConnections;
 
     QPointer<QQuickItem> moreItem;
@@ -156,18 +163,27 @@ void ToolBarLayoutPrivate::markNotMeasured()
     q->polish();
 }
 
+void ToolBarLayoutPrivate::invalidateSortedDelegates()
+{
+    sortedDelegatesValid = false;
+    sortedDelegates.clear();
+}
+
 bool ToolBarLayoutPrivate::hasComponents() const
 {
     return fullDelegate && iconDelegate && moreButton;
 }
 
-bool ToolBarLayoutPrivate::canLayout() const
+bool ToolBarLayoutPrivate::canLayout()
 {
-    // A delegate that could not be created is left out rather than waited for.
-    for (ToolBarLayoutDelegate *delegate : delegates) {
-        if (!delegate->isReady() && !delegate->hasFailed()) {
-            return false;
+    if (!delegatesSettled) {
+        // A delegate that could not be created is left out rather than waited for.
+        for (ToolBarLayoutDelegate *delegate : delegates) {
+            if (!delegate->isReady() && !delegate->hasFailed()) {
+                return false;
+            }
         }
+        delegatesSettled = true;
     }
     return moreItem || moreFailed;
 }
@@ -179,6 +195,14 @@ qreal ToolBarLayoutPrivate::moreReserve() const
 
 QList<ToolBarLayoutDelegate *> ToolBarLayoutPrivate::createDelegates()
 {
+    if (!moreItem && !moreIncubator && !moreFailed) {
+        startMoreItem();
+    }
+    if (sortedDelegatesValid) {
+        return sortedDelegates;
+    }
+    // Set first: a change of the actions while items are made clears it.
+    sortedDelegatesValid = true;
     QList<ToolBarLayoutDelegate *> result;
     result.reserve(actions.size());
     QSet<ToolBarLayoutDelegate *> seen;
@@ -200,9 +224,6 @@ QList<ToolBarLayoutDelegate *> ToolBarLayoutPrivate::createDelegates()
             result.append(delegate);
         }
     }
-    if (!moreItem && !moreIncubator && !moreFailed) {
-        startMoreItem();
-    }
     return result;
 }
 
@@ -214,6 +235,7 @@ ToolBarLayoutDelegate *ToolBarLayoutPrivate::createDelegate(QObject *action)
         component = custom;
     }
     auto delegate = new ToolBarLayoutDelegate(q, action);
+    delegatesSettled = false;
     QPointer<QObject> guardedAction(action);
     delegate->createItems(component, iconDelegate, [this, guardedAction](QQuickItem *item) {
         item->setParentItem(q);
@@ -334,7 +356,7 @@ void ToolBarLayoutPrivate::destroyDelegates()
         delegate->dispose();
     }
     delegates.clear();
-    sortedDelegates.clear();
+    invalidateSortedDelegates();
 }
 
 void ToolBarLayoutPrivate::actionDestroyed(QObject *action)
@@ -343,7 +365,7 @@ void ToolBarLayoutPrivate::actionDestroyed(QObject *action)
     if (ToolBarLayoutDelegate *delegate = delegates.take(action)) {
         delegate->dispose();
     }
-    sortedDelegates.clear();
+    invalidateSortedDelegates();
     removedActions.removeAll(action);
     if (actions.removeAll(action) > 0) {
         actionsChanged = true;
@@ -366,7 +388,7 @@ void ToolBarLayoutPrivate::removeClearedDelegates()
         }
         QObject::disconnect(destroyedConnections.take(action));
     }
-    sortedDelegates.clear();
+    invalidateSortedDelegates();
 }
 
 template<typename Target>
@@ -424,7 +446,7 @@ void ToolBarLayoutPrivate::resetForEmptyList()
         actionsChanged = false;
         Q_EMIT q->actionsChanged();
     }
-    sortedDelegates.clear();
+    invalidateSortedDelegates();
 }
 
 void ToolBarLayoutPrivate::performLayout()
@@ -449,7 +471,7 @@ void ToolBarLayoutPrivate::performLayout()
     if (!hasComponents()) {
         return;
     }
-    if (sortedDelegates.isEmpty()) {
+    if (!sortedDelegatesValid) {
         sortedDelegates = createDelegates();
     }
     if (!justMeasured && !canLayout()) {
@@ -500,8 +522,6 @@ void ToolBarLayoutPrivate::performLayout()
         actionsChanged = false;
         Q_EMIT q->actionsChanged();
     }
-
-    sortedDelegates.clear();
 }
 
 void ToolBarLayoutPrivate::calculateImplicitSize()
@@ -683,6 +703,7 @@ void ToolBarLayout::addAction(QObject *action)
     }
     d->actions.append(action);
     d->actionsChanged = true;
+    d->invalidateSortedDelegates();
     if (!d->destroyedConnections.contains(action)) {
         d->destroyedConnections.insert(action, connect(action, &QObject::destroyed, this, [this](QObject *object) {
                                            d->actionDestroyed(object);
@@ -705,6 +726,7 @@ void ToolBarLayout::clearActions()
     }
     d->actions.clear();
     d->actionsChanged = true;
+    d->invalidateSortedDelegates();
     d->removalTimer->start();
     d->markNotMeasured();
 }
@@ -851,6 +873,8 @@ ToolBarLayoutAttached *ToolBarLayout::qmlAttachedProperties(QObject *object)
 
 void ToolBarLayout::relayout()
 {
+    // Delegates call this when their items are made or fail.
+    d->delegatesSettled = false;
     d->markNotMeasured();
 }
 
@@ -878,6 +902,11 @@ void ToolBarLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 void ToolBarLayout::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemSceneChange || change == ItemVisibleHasChanged) {
+        // While the layout was hidden, outside writes to its items'
+        // visibility went unsignalled: the next pass writes every item's.
+        for (ToolBarLayoutDelegate *delegate : std::as_const(d->delegates)) {
+            delegate->forgetApplied();
+        }
         d->markNotMeasured();
     }
     QQuickItem::itemChange(change, data);

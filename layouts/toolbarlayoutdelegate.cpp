@@ -155,8 +155,10 @@ void ToolBarLayoutDelegate::itemCreated(ToolBarDelegateIncubator *incubator, boo
         connect(item, &QQuickItem::implicitWidthChanged, m_layout, &ToolBarLayout::relayout);
         connect(item, &QQuickItem::implicitHeightChanged, m_layout, &ToolBarLayout::relayout);
     }
+    m_applied = false;
+    m_heightReset = false;
     // Undoes outside changes of the item's visibility.
-    connect(item, &QQuickItem::visibleChanged, this, &ToolBarLayoutDelegate::apply);
+    connect(item, &QQuickItem::visibleChanged, this, &ToolBarLayoutDelegate::itemVisibleChanged);
     if (m_full && m_icon) {
         m_ready = true;
     }
@@ -294,15 +296,29 @@ void ToolBarLayoutDelegate::showFull()
 
 void ToolBarLayoutDelegate::apply()
 {
-    if (m_disposed) {
+    if (m_disposed || (m_applied && m_appliedFull == m_fullShown && m_appliedIcon == m_iconShown)) {
         return;
     }
+    m_applied = true;
+    m_appliedFull = m_fullShown;
+    m_appliedIcon = m_iconShown;
     if (m_full) {
         m_full->setVisible(m_fullShown);
     }
     if (m_icon) {
         m_icon->setVisible(m_iconShown);
     }
+}
+
+void ToolBarLayoutDelegate::forgetApplied()
+{
+    m_applied = false;
+}
+
+void ToolBarLayoutDelegate::itemVisibleChanged()
+{
+    forgetApplied();
+    apply();
 }
 
 void ToolBarLayoutDelegate::setPosition(qreal x, qreal y)
@@ -316,6 +332,7 @@ void ToolBarLayoutDelegate::setPosition(qreal x, qreal y)
 
 void ToolBarLayoutDelegate::setHeight(qreal height)
 {
+    m_heightReset = false;
     for (QQuickItem *item : {m_full.data(), m_icon.data()}) {
         if (item) {
             item->setHeight(height);
@@ -325,6 +342,10 @@ void ToolBarLayoutDelegate::setHeight(qreal height)
 
 void ToolBarLayoutDelegate::resetHeight()
 {
+    if (m_heightReset && (!m_full || m_full->height() == m_full->implicitHeight()) && (!m_icon || m_icon->height() == m_icon->implicitHeight())) {
+        return;
+    }
+    m_heightReset = true;
     for (QQuickItem *item : {m_full.data(), m_icon.data()}) {
         if (item) {
             item->resetHeight();

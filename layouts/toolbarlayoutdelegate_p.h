@@ -63,6 +63,9 @@ public:
     void showIcon();
     void showFull();
     void apply();
+    // Makes the next apply() write the items' visibility even when the shown
+    // flags have not changed since the last one.
+    void forgetApplied();
     void setPosition(qreal x, qreal y);
     void setHeight(qreal height);
     void resetHeight();
@@ -70,6 +73,7 @@ public:
 private Q_SLOTS:
     void actionVisibleChanged();
     void displayHintChanged();
+    void itemVisibleChanged();
 
 private:
     void itemCreated(ToolBarDelegateIncubator *incubator, bool full);
@@ -90,4 +94,13 @@ private:
     bool m_actionVisible = true;
     bool m_fullShown = false;
     bool m_iconShown = false;
+    // What the last apply() wrote, so that a pass that changes nothing
+    // writes nothing; an outside change of an item's visibility is seen
+    // through its visibleChanged and forgets it.
+    bool m_applied = false;
+    bool m_appliedFull = false;
+    bool m_appliedIcon = false;
+    // The layout reset the items' heights last and they still have their
+    // implicit heights: resetting again would change nothing.
+    bool m_heightReset = false;
 };

@@ -12,14 +12,19 @@
 // menu: opening a 50-action ActionsMenu 20 times, each open done once its list
 // is laid out, then closing it, against a Controls Menu of 50 MenuItems:
 // "script part" times open and layout, "to the frame" also draws one frame of
-// the open menu. Transitions are off in both. The ActionsMenu holds no
-// entries while closed, so two more Controls Menus show what that costs: one
+// the open menu. Transitions are off in all. The ActionsMenu holds no
+// entries while closed, so more Controls Menus show what that costs: one
 // that makes its 50 MenuItems each time it opens and destroys them when it
-// closes, and the floor, one that puts 50 MenuItems made once in as it opens
-// and takes them out as it closes, timed against the plain Menu.
+// closes, and the floor, one that puts 50 kept MenuItems in as it opens and
+// takes them out as it closes, timed against the plain Menu. The floor makes
+// its items when it first opens, as the ActionsMenu makes its entries: items
+// made after a menu has been shown cost more to put in and take out than
+// items made with the window (fresh memory, close together), which the
+// last line, the same Menu with items made with the window, shows.
 //
 // Each side is warmed up by one run; each figure is the min and median of
-// 5 runs, with the ratio of the medians. Renders with OpenGL under Xvfb
+// 5 runs, with the ratio of the medians. The menus take turns run by run, so
+// that a change in the machine's load falls on all of them alike. Renders with OpenGL under Xvfb
 // (Mesa), once under Fusion and once under Material.
 #include "settings.h"
 
@@ -137,6 +142,34 @@ ApplicationWindow {
         }
         onVisibleChanged: {
             if (visible) {
+                for (let i = 0; i < kept.length; ++i) {
+                    insertItem(i, kept[i]);
+                }
+            } else {
+                for (let i = count - 1; i >= 0; --i) {
+                    takeItem(i);
+                }
+            }
+        }
+    }
+
+    // The same, with its MenuItems made when it first opens.
+    property alias firstOpenMenu: firstOpenMenu
+    Menu {
+        id: firstOpenMenu
+        enter: null
+        exit: null
+        property var kept: []
+        property Component itemComponent: Component { MenuItem {} }
+        onVisibleChanged: {
+            if (visible) {
+                if (kept.length === 0) {
+                    const made = [];
+                    for (let i = 0; i < window.actions.length; ++i) {
+                        made.push(itemComponent.createObject(firstOpenMenu.contentItem, { action: window.actions[i] }));
+                    }
+                    kept = made;
+                }
                 for (let i = 0; i < kept.length; ++i) {
                     insertItem(i, kept[i]);
                 }
@@ -267,12 +300,17 @@ double timeOpens(QQuickWindow *window, QObject *menu, bool toFrame)
     return timer.nsecsElapsed() / 1e6;
 }
 
-Samples sampleOpens(QQuickWindow *window, QObject *menu, bool toFrame)
+// The samples of each menu, the menus taking turns.
+std::vector<Samples> sampleOpens(QQuickWindow *window, const std::vector<QObject *> &menus, bool toFrame)
 {
-    timeOpens(window, menu, toFrame);
-    Samples times;
+    for (QObject *menu : menus) {
+        timeOpens(window, menu, toFrame);
+    }
+    std::vector<Samples> times(menus.size());
     for (int i = 0; i < 5; ++i) {
-        times.add(timeOpens(window, menu, toFrame));
+        for (std::size_t m = 0; m < menus.size(); ++m) {
+            times[m].add(timeOpens(window, menus[m], toFrame));
+        }
     }
     return times;
 }
@@ -320,19 +358,22 @@ int main(int argc, char *argv[])
     auto actionsMenu = menuWindow->property("actionsMenu").value<QObject *>();
     auto plainMenu = menuWindow->property("plainMenu").value<QObject *>();
     auto perOpenMenu = menuWindow->property("perOpenMenu").value<QObject *>();
+    auto firstOpenMenu = menuWindow->property("firstOpenMenu").value<QObject *>();
     auto keptMenu = menuWindow->property("keptMenu").value<QObject *>();
-    if (!actionsMenu || !plainMenu || !perOpenMenu || !keptMenu) {
+    if (!actionsMenu || !plainMenu || !perOpenMenu || !firstOpenMenu || !keptMenu) {
         qFatal("menus missing");
     }
     for (bool toFrame : {false, true}) {
-        const Samples actionsMenuTimes = sampleOpens(window, actionsMenu, toFrame);
-        const Samples plainMenuTimes = sampleOpens(window, plainMenu, toFrame);
-        const Samples perOpenMenuTimes = sampleOpens(window, perOpenMenu, toFrame);
-        const Samples keptMenuTimes = sampleOpens(window, keptMenu, toFrame);
+        const std::vector<Samples> times = sampleOpens(window, {actionsMenu, plainMenu, perOpenMenu, firstOpenMenu, keptMenu}, toFrame);
+        const Samples &actionsMenuTimes = times[0];
+        const Samples &plainMenuTimes = times[1];
         const char *what = toFrame ? "20 menu openings, to the frame" : "20 menu openings, script part";
         report(what, actionsMenuTimes, "Menu of 50 MenuItems", plainMenuTimes);
-        report(what, actionsMenuTimes, "Menu making its MenuItems per open", perOpenMenuTimes);
-        report(what, keptMenuTimes, "(floor) Menu putting kept MenuItems in per open, against the Menu of 50 MenuItems", plainMenuTimes);
+        report(what, actionsMenuTimes, "Menu making its MenuItems per open", times[2]);
+        report(what, times[3], "(floor) Menu putting kept MenuItems, made at its first opening, in per open, against the Menu of 50 MenuItems",
+               plainMenuTimes);
+        report(what, actionsMenuTimes, "the floor", times[3]);
+        report(what, times[4], "Menu putting kept MenuItems, made with the window, in per open, against the Menu of 50 MenuItems", plainMenuTimes);
     }
     engine.setIncubationController(nullptr);
     return 0;

@@ -88,22 +88,32 @@ QQC2.Menu {
         event.accepted = moved;
     }
 
+    // The four entry components, read once for a whole pass over the entries.
+    function __components() {
+        return {
+            item: root.itemDelegate,
+            separator: root.separatorDelegate,
+            loader: root.loaderDelegate,
+            submenu: root.submenuComponent
+        };
+    }
+
     // What the entry of a record's action looks like; null when it gets none.
-    function __entryComponent(record) {
-        const action = record.action;
+    function __entryComponent(record, components) {
         if (!record.framework) {
-            return root.itemDelegate;
+            return components.item;
         }
+        const action = record.action;
         if (action.children.length > 0) {
-            return root.submenuComponent;
+            return components.submenu;
         }
         if (action.separator) {
-            return root.separatorDelegate;
+            return components.separator;
         }
         if (action.displayComponent) {
-            return root.loaderDelegate;
+            return components.loader;
         }
-        return root.itemDelegate;
+        return components.item;
     }
 
     // The menu position of the entry of the action at index: the number of
@@ -155,9 +165,9 @@ QQC2.Menu {
     // Puts the entry of one action into the menu at position, making its
     // object first when there is none of the right kind; answers whether the
     // action has an entry.
-    function __putIn(record, position) {
+    function __putIn(record, position, components) {
         const action = record.action;
-        const component = action ? root.__entryComponent(record) : null;
+        const component = action ? root.__entryComponent(record, components) : null;
         if (record.made && record.madeFrom !== component) {
             // The action changed kind (or the menu its components) since.
             root.__drop(record);
@@ -165,7 +175,7 @@ QQC2.Menu {
         if (!component) {
             return false;
         }
-        if (!record.made && !root.__make(record, component)) {
+        if (!record.made && !root.__make(record, component, components)) {
             return false;
         }
         const made = record.made;
@@ -178,7 +188,7 @@ QQC2.Menu {
                 item.icon = action.icon;
             }
         } else {
-            if (component === root.loaderDelegate && made.sourceComponent !== action.displayComponent) {
+            if (component === components.loader && made.sourceComponent !== action.displayComponent) {
                 made.sourceComponent = action.displayComponent;
             }
             root.insertItem(position, made);
@@ -190,10 +200,10 @@ QQC2.Menu {
     // Makes the object of an entry. It belongs to the menu (an item to its
     // list, which a graphical object needs as parent), so whatever is kept
     // goes with the menu.
-    function __make(record, component) {
+    function __make(record, component, components) {
         const action = record.action;
         let made = null;
-        if (component === root.submenuComponent) {
+        if (component === components.submenu) {
             made = component.createObject(root, { parentAction: action });
             if (made) {
                 // Bound, so that a kept submenu follows its action.
@@ -202,7 +212,7 @@ QQC2.Menu {
             }
         } else {
             const properties = { action: action };
-            if (component === root.loaderDelegate) {
+            if (component === components.loader) {
                 properties.sourceComponent = action.displayComponent;
             }
             made = component.createObject(root.contentItem, properties);
@@ -213,7 +223,7 @@ QQC2.Menu {
         }
         record.made = made;
         record.madeFrom = component;
-        record.isSubmenu = component === root.submenuComponent;
+        record.isSubmenu = component === components.submenu;
         return true;
     }
 
@@ -254,10 +264,18 @@ QQC2.Menu {
             actionsInstantiator.active = true;
         }
         const records = root.__records;
+        const components = root.__components();
         let position = 0;
         for (let i = 0; i < records.length; ++i) {
             const record = records[i];
-            if (record.inMenu || root.__putIn(record, Math.min(position, root.count))) {
+            if (record.inMenu) {
+                ++position;
+            } else if (!record.framework && record.made && record.madeFrom === components.item) {
+                // A plain action's kept item: nothing about its kind can have changed.
+                root.insertItem(Math.min(position, root.count), record.made);
+                record.inMenu = true;
+                ++position;
+            } else if (root.__putIn(record, Math.min(position, root.count), components)) {
                 ++position;
             }
         }
@@ -265,10 +283,30 @@ QQC2.Menu {
 
     function __hide() {
         root.__showing = false;
-        // From the last, so that no item moves before it is taken.
+        // From the last, so that no item moves before it is taken; the
+        // entries are the menu's last items, in the records' order, so each
+        // is normally found at once.
         const records = root.__records;
+        let index = root.count - 1;
         for (let i = records.length - 1; i >= 0; --i) {
-            root.__takeOut(records[i]);
+            const record = records[i];
+            if (!record.inMenu) {
+                continue;
+            }
+            const made = record.made;
+            const item = index >= 0 ? root.itemAt(index) : null;
+            if (item && (record.isSubmenu ? item.subMenu === made : item === made)) {
+                record.inMenu = false;
+                if (record.isSubmenu) {
+                    root.takeMenu(index);
+                } else {
+                    root.takeItem(index);
+                }
+                --index;
+            } else {
+                root.__takeOut(record);
+                index = root.count - 1;
+            }
         }
     }
 
@@ -333,7 +371,7 @@ QQC2.Menu {
             root.__records.splice(index, 0, record);
             root.__adoptSpare(record);
             if (root.__showing) {
-                root.__putIn(record, root.__positionFor(index));
+                root.__putIn(record, root.__positionFor(index), root.__components());
             }
         }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtQuickTest/quicktest.h>
 #include <private/qquickwindow_p.h>
+#include <cmath>
 
 namespace
 {
@@ -498,8 +499,22 @@ private Q_SLOTS:
         QCOMPARE(m_layout->visibleWidth(), 95.0);
     }
 
+    // Outside writes to the items' visibility are undone: at once while the
+    // layout shows, since each item signals its change; by the pass after
+    // showing when written while it is hidden, which changes no item's
+    // effective visibility and so signals nothing.
+    void outsideVisibilityWritesUndone_data()
+    {
+        QTest::addColumn<bool>("whileHidden");
+
+        QTest::newRow("layout shown") << false;
+        QTest::newRow("layout hidden") << true;
+    }
+
     void outsideVisibilityWritesUndone()
     {
+        QFETCH(bool, whileHidden);
+
         QVERIFY(setUpToolBar());
         m_layout->setWidth(150);
         addActions({{50}, {60}, {70}});
@@ -509,12 +524,54 @@ private Q_SLOTS:
         QQuickItem *hiddenItem = itemFor(m_actions.at(1), QStringLiteral("full"));
         QQuickItem *more = itemFor(nullptr, QStringLiteral("more"));
         QVERIFY(shown && hiddenItem && more);
+        if (whileHidden) {
+            m_layout->setVisible(false);
+            QVERIFY(settle());
+        }
         shown->setVisible(false);
-        QVERIFY(shown->isVisible());
         hiddenItem->setVisible(true);
-        QVERIFY(!hiddenItem->isVisible());
         more->setVisible(false);
+        if (whileHidden) {
+            m_layout->setVisible(true);
+            QVERIFY(settle());
+        }
+        QVERIFY(shown->isVisible());
+        QVERIFY(!hiddenItem->isVisible());
         QVERIFY(more->isVisible());
+        QCOMPARE(m_layout->hiddenActions(), actionsAt({1, 2}));
+    }
+
+    // A height written from outside is undone by the next pass, also after
+    // passes that found nothing to change.
+    void outsideHeightWritesUndone_data()
+    {
+        QTest::addColumn<qreal>("written");
+        QTest::addColumn<qreal>("implicitHeight");
+
+        QTest::newRow("other than the implicit height") << 33.0 << 20.0;
+        QTest::newRow("then a new implicit height") << 20.0 << 26.0;
+    }
+
+    void outsideHeightWritesUndone()
+    {
+        QFETCH(qreal, written);
+        QFETCH(qreal, implicitHeight);
+
+        QVERIFY(setUpToolBar());
+        addActions({{50}, {60}});
+        QVERIFY(settle());
+        m_layout->setWidth(190);
+        QVERIFY(settle());
+
+        QQuickItem *item = itemFor(m_actions.at(0), QStringLiteral("full"));
+        QVERIFY(item);
+        QCOMPARE(item->height(), 20.0);
+        item->setHeight(written);
+        m_actions.at(0)->setProperty("fullHeight", implicitHeight);
+        m_layout->setWidth(180);
+        QVERIFY(settle());
+        QCOMPARE(item->height(), implicitHeight);
+        QCOMPARE(item->y(), std::round((40.0 - implicitHeight) * 0.5));
     }
 
     void reuseAfterClearWithinTimeout()

@@ -124,6 +124,30 @@ Item {
             compare(menu.count, 0);
         }
 
+        // An item the application puts in after the entries stays where it is:
+        // closing takes out only the entries, mixed submenus included, and
+        // reopening puts them back before it.
+        function test_foreignItemAfterTheEntries() {
+            const actions = makeActions(["A", "B", "C"]);
+            const child = createTemporaryObject(actionComponent, testCase, { text: "B1" });
+            actions[1].children = [child];
+            const menu = makeMenu(actions);
+            openMenu(menu);
+            const foreign = createTemporaryObject(countingItem, menu.contentItem, { action: makeActions(["Foreign"])[0] });
+            menu.addItem(foreign);
+            compare(shownEntries(menu), ["A", "B", "C", "Foreign"]);
+            for (let round = 0; round < 2; ++round) {
+                menu.close();
+                tryVerify(() => !menu.visible, 5000, "the menu closes");
+                compare(menu.count, 1, "round " + round + ": only the foreign item stays");
+                verify(menu.itemAt(0) === foreign);
+                openMenu(menu);
+                compare(shownEntries(menu), ["A", "B", "C", "Foreign"], "round " + round);
+            }
+            compare(submenusMade, 1);
+            compare(itemsMade, 3, "two entries and the foreign item, each made once");
+        }
+
         // Changes of the list while closed: the next opening shows exactly the
         // new list, in its order, and what was kept for a removed action goes.
         function test_listChangesWhileClosed_data() {
