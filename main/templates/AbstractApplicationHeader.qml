@@ -119,9 +119,20 @@ Item {
         target: root.pageRow
         ignoreUnknownSignals: true
         function onCurrentItemChanged() {
-            if (root.page) {
-                root.__animateTo(root.__controlsHidden ? 0 : root.preferredHeight);
+            if (!root.page) {
+                return;
             }
+            const target = root.__controlsHidden ? 0 : root.preferredHeight;
+            // A page's own header outside the row's viewport is not seen:
+            // settled where it belongs, it has nothing to animate, and
+            // animating the header of every page of a deep row would cost
+            // each push the whole row.
+            const attached = root.page.ColumnView;
+            if (root.page.globalToolBarItem === root && attached.view && !attached.inViewport && !heightAnim.running
+                    && root.implicitHeight === target) {
+                return;
+            }
+            root.__animateTo(target);
         }
     }
 
