@@ -825,6 +825,14 @@ void ContentItem::attachGlobalItem(QQuickItem *holder, QQuickItem *column, QQuic
         m_globalOwners.insert(newItem, column);
         connect(newItem, &QQuickItem::heightChanged, this, &ContentItem::globalItemChanged);
         connect(newItem, &QQuickItem::visibleChanged, this, &ContentItem::globalItemChanged);
+        // The z the layout pass gives it, set while it is still outside the
+        // holder: changed inside, it would make the holder sort its children
+        // by z once more, every header of the row.
+        if (column && column->isVisible()) {
+            const ColumnViewAttached *attached = ColumnView::attachedFor(column, false);
+            const bool pinned = attached && attached->isPinned() && m_columnResizeMode != ColumnView::SingleColumn;
+            newItem->setZ(pinned ? 2 : 1);
+        }
         newItem->setParentItem(holder);
     }
     requestLayout(column ? layoutPositionOf(column) : 0);

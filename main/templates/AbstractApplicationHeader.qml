@@ -118,6 +118,17 @@ Item {
     Connections {
         target: root.pageRow
         ignoreUnknownSignals: true
+        // A page's own header outside the row's viewport is not seen: idle
+        // and settled where it belongs, it has nothing to animate, and
+        // answering for the header of every page of a deep row would cost
+        // each push the whole row.
+        enabled: {
+            const page = root.page;
+            if (!page || page.globalToolBarItem !== root || !page.ColumnView.view || page.ColumnView.inViewport) {
+                return true;
+            }
+            return heightAnim.running || root.implicitHeight !== (root.__controlsHidden ? 0 : root.preferredHeight);
+        }
         function onCurrentItemChanged() {
             if (root.page) {
                 root.__animateTo(root.__controlsHidden ? 0 : root.preferredHeight);

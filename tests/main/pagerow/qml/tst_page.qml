@@ -58,6 +58,15 @@ Item {
     }
 
     Component {
+        id: narrowColumnsRow
+        T.PageRow {
+            width: 800
+            height: 600
+            defaultColumnWidth: 200
+        }
+    }
+
+    Component {
         id: bareColumnView
         ColumnView {
             width: 600
@@ -75,6 +84,17 @@ Item {
         }
         const text = item.toString();
         return text.substring(0, text.indexOf("_QML"));
+    }
+
+    // The header's own height animation, among its resources.
+    function heightAnimation(header) {
+        const resources = header.resources;
+        for (let i = 0; i < resources.length; ++i) {
+            if (resources[i].objectName === "heightAnim") {
+                return resources[i];
+            }
+        }
+        return null;
     }
 
     TestCase {
@@ -173,6 +193,45 @@ Item {
                                                                                        : T.ApplicationHeaderStyle.ToolBar;
             compare(spy.count, 3);
             row.clear();
+        }
+
+        // A push changes the current page: the headers the row shows animate
+        // back to their height, those of pages scrolled out of the viewport,
+        // settled already, run no animation.
+        function test_pushAnimatesOnlyTheHeadersInView_data() {
+            const S = T.ApplicationHeaderStyle;
+            return [
+                {tag: "ToolBar", style: S.ToolBar},
+                {tag: "Titles", style: S.Titles}
+            ];
+        }
+
+        function test_pushAnimatesOnlyTheHeadersInView(data) {
+            // A row of its own: four columns show, the earlier ones scroll out.
+            const pageRow = createTemporaryObject(narrowColumnsRow, top, {"globalToolBar.style": data.style});
+            verify(pageRow);
+            for (let i = 0; i < 6; ++i) {
+                pageRow.push(plainPage);
+            }
+            for (let i = 0; i < pageRow.depth; ++i) {
+                const animation = heightAnimation(pageRow.get(i).globalToolBarItem);
+                verify(animation);
+                tryCompare(animation, "running", false);
+            }
+            pageRow.push(plainPage);
+            let shown = 0;
+            for (let i = 0; i < pageRow.depth; ++i) {
+                const page = pageRow.get(i);
+                const header = page.globalToolBarItem;
+                const inViewport = page.ColumnView.inViewport;
+                if (inViewport) {
+                    ++shown;
+                }
+                compare(heightAnimation(header).running, inViewport);
+                compare(header.implicitHeight, header.preferredHeight);
+            }
+            verify(shown > 0);
+            verify(shown < pageRow.depth);
         }
 
         function test_movingWithinTheRowKeepsTheHeader() {
