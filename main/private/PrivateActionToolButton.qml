@@ -110,7 +110,7 @@ QQC2.ToolButton {
             return;
         }
         __toolTipBound = true;
-        control.QQC2.ToolTip.delay = Units.toolTipDelay;
+        control.QQC2.ToolTip.delay = Qt.binding(() => Units.toolTipDelay);
         control.QQC2.ToolTip.text = Qt.binding(() => {
             if (control.__shownAction instanceof Torvane.Action && control.__shownAction.tooltip.length > 0) {
                 return control.__shownAction.tooltip;
