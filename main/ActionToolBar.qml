@@ -72,6 +72,8 @@ QQC2.Control {
             flat: root.flat
             // Nothing that can be triggered may show as an empty square.
             display: root.display === QQC2.Button.IconOnly && __iconMissing ? QQC2.Button.TextOnly : root.display
+            // Only an icon-only bar needs to know whether a full button's icon resolves.
+            __probeIcon: root.display === QQC2.Button.IconOnly
             // The layout's attached action is any QObject; the bar's buttons show Actions.
             action: ToolBarLayout.action as T.Action
         }

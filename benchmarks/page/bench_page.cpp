@@ -34,7 +34,11 @@
 // Controls Page, the title delegate and Heading against Label, the tool
 // button, ScrollablePage against ScrollView) the ratios of the medians.
 // The buttons are flat, as a tool bar's are, and are given one shared Action,
-// as a tool bar gives each of its buttons an action it already has.
+// as a tool bar gives each of its buttons an action it already has. The tool
+// button is also made as each of the three buttons of a tool bar: a full
+// button (which does not resolve its icon), an icon-only button, and the
+// overflow button (icon only, its action has a child action, its menu waits
+// for a press).
 //
 // Run once under Fusion and once under Material, under Xvfb.
 
@@ -44,6 +48,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -218,41 +223,60 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
 };
 
+// What a piece is given, as a tool bar gives its buttons.
+enum class Setup {
+    None,
+    // The shared action.
+    Action,
+    // The shared action, and no icon probe.
+    FullButton,
+    // The shared action, icon only.
+    IconButton,
+    // An action with the shared action as its child, icon only, the menu made on the first press.
+    OverflowButton,
+};
+
+// Button.IconOnly, the first of the Controls button's display modes.
+constexpr int IconOnlyDisplay = 0;
+
 // A piece made on its own: QML text, or a file of the module.
 struct Piece {
     const char *name;
     QByteArray source;
     const char *file;
-    bool takesAction;
+    Setup setup;
 };
 
 const char *const ModuleFiles = "qrc:/qt/qml/org/halvex/torvane/";
 
 const QList<Piece> Pieces = {
-    {"Item", "Item {}", nullptr, false},
-    {"Rectangle", "Rectangle {}", nullptr, false},
-    {"Rectangle coloured Theme.backgroundColor (a Theme attached object)", "Rectangle { color: P.Theme.backgroundColor }", nullptr, false},
-    {"Item with Layout.fillWidth (a Layout attached object)", "Item { Layout.fillWidth: true }", nullptr, false},
-    {"Item with ColumnView.globalHeader (a ColumnView attached object)", "Item { ColumnView.globalHeader: null }", nullptr, false},
-    {"Loader, inactive, with a source", "Loader { active: false; source: \"ToolBarPageFooter.qml\" }", nullptr, false},
-    {"Component holding an Item (an object per instance)", "QtObject { property Component c: Component { Item {} } }", nullptr, false},
-    {"QtObject", "QtObject {}", nullptr, false},
-    {"ActionIconGroup", {}, "private/ActionIconGroup.qml", false},
-    {"Controls Page", "QQC2.Page {}", nullptr, false},
-    {"Page, alone", "Page {}", nullptr, false},
-    {"Page, alone, with the ToolBar header", "Page { globalToolBarStyle: ApplicationHeaderStyle.ToolBar }", nullptr, false},
-    {"Controls Label", "QQC2.Label { text: \"Page 1\" }", nullptr, false},
-    {"Heading", "Heading { text: \"Page 1\" }", nullptr, false},
-    {"DefaultPageTitleDelegate", {}, "private/DefaultPageTitleDelegate.qml", false},
-    {"TitlesPageHeader, no page", {}, "private/globaltoolbar/TitlesPageHeader.qml", false},
-    {"ToolBarPageHeader, no page", {}, "private/globaltoolbar/ToolBarPageHeader.qml", false},
-    {"Controls ToolButton with an action", "QQC2.ToolButton {}", nullptr, true},
-    {"PrivateActionToolButton with an action", {}, "private/PrivateActionToolButton.qml", true},
-    {"Flickable", "Flickable {}", nullptr, false},
-    {"Controls ScrollView", "QQC2.ScrollView {}", nullptr, false},
-    {"ScrollablePage, alone", "ScrollablePage {}", nullptr, false},
-    {"ScrollablePage, alone, with the pull-down", "ScrollablePage { supportsRefreshing: true }", nullptr, false},
-    {"PullDownIndicator, no flickable", {}, "private/PullDownIndicator.qml", false},
+    {"Item", "Item {}", nullptr, Setup::None},
+    {"Rectangle", "Rectangle {}", nullptr, Setup::None},
+    {"Rectangle coloured Theme.backgroundColor (a Theme attached object)", "Rectangle { color: P.Theme.backgroundColor }", nullptr, Setup::None},
+    {"Item with Layout.fillWidth (a Layout attached object)", "Item { Layout.fillWidth: true }", nullptr, Setup::None},
+    {"Item with ColumnView.globalHeader (a ColumnView attached object)", "Item { ColumnView.globalHeader: null }", nullptr, Setup::None},
+    {"Loader, inactive, with a source", "Loader { active: false; source: \"ToolBarPageFooter.qml\" }", nullptr, Setup::None},
+    {"Component holding an Item (an object per instance)", "QtObject { property Component c: Component { Item {} } }", nullptr, Setup::None},
+    {"QtObject", "QtObject {}", nullptr, Setup::None},
+    {"ActionIconGroup", {}, "private/ActionIconGroup.qml", Setup::None},
+    {"Controls Page", "QQC2.Page {}", nullptr, Setup::None},
+    {"Page, alone", "Page {}", nullptr, Setup::None},
+    {"Page, alone, with the ToolBar header", "Page { globalToolBarStyle: ApplicationHeaderStyle.ToolBar }", nullptr, Setup::None},
+    {"Controls Label", "QQC2.Label { text: \"Page 1\" }", nullptr, Setup::None},
+    {"Heading", "Heading { text: \"Page 1\" }", nullptr, Setup::None},
+    {"DefaultPageTitleDelegate", {}, "private/DefaultPageTitleDelegate.qml", Setup::None},
+    {"TitlesPageHeader, no page", {}, "private/globaltoolbar/TitlesPageHeader.qml", Setup::None},
+    {"ToolBarPageHeader, no page", {}, "private/globaltoolbar/ToolBarPageHeader.qml", Setup::None},
+    {"Controls ToolButton with an action", "QQC2.ToolButton {}", nullptr, Setup::Action},
+    {"PrivateActionToolButton with an action", {}, "private/PrivateActionToolButton.qml", Setup::Action},
+    {"PrivateActionToolButton as a bar's full button", {}, "private/PrivateActionToolButton.qml", Setup::FullButton},
+    {"PrivateActionToolButton as a bar's icon-only button", {}, "private/PrivateActionToolButton.qml", Setup::IconButton},
+    {"PrivateActionToolButton as a bar's overflow button", {}, "private/PrivateActionToolButton.qml", Setup::OverflowButton},
+    {"Flickable", "Flickable {}", nullptr, Setup::None},
+    {"Controls ScrollView", "QQC2.ScrollView {}", nullptr, Setup::None},
+    {"ScrollablePage, alone", "ScrollablePage {}", nullptr, Setup::None},
+    {"ScrollablePage, alone, with the pull-down", "ScrollablePage { supportsRefreshing: true }", nullptr, Setup::None},
+    {"PullDownIndicator, no flickable", {}, "private/PullDownIndicator.qml", Setup::None},
 };
 
 struct Figures {
@@ -332,6 +356,13 @@ private Q_SLOTS:
         actionComponent.setData("import org.halvex.torvane\nAction { text: \"Action\"; icon.name: \"document-save\" }",
                                 QUrl(QStringLiteral("qrc:/action.qml")));
         std::unique_ptr<QObject> action(BenchmarkSupport::create(actionComponent));
+        QQmlComponent overflowActionComponent(&m_engine);
+        overflowActionComponent.setData("import org.halvex.torvane\nAction { text: \"More Actions\"; icon.name: \"overflow-menu\"; "
+                                        "displayHint: DisplayHint.IconOnly | DisplayHint.HideChildIndicator }",
+                                        QUrl(QStringLiteral("qrc:/overflowaction.qml")));
+        std::unique_ptr<QObject> overflowAction(BenchmarkSupport::create(overflowActionComponent));
+        // The shared action is the overflow action's child (QML's list syntax is not at hand here).
+        QQmlListReference(overflowAction.get(), "children").append(action.get());
 
         QList<std::shared_ptr<QQmlComponent>> components;
         for (const Piece &piece : Pieces) {
@@ -366,9 +397,20 @@ private Q_SLOTS:
             QList<QObject *> made;
             for (int i = 0; i < 50; ++i) {
                 QVariantMap properties;
-                if (Pieces.at(index).takesAction) {
-                    properties.insert(QStringLiteral("action"), QVariant::fromValue(action.get()));
+                const Setup setup = Pieces.at(index).setup;
+                if (setup != Setup::None) {
+                    properties.insert(QStringLiteral("action"),
+                                      QVariant::fromValue(setup == Setup::OverflowButton ? overflowAction.get() : action.get()));
                     properties.insert(QStringLiteral("flat"), true);
+                }
+                if (setup == Setup::FullButton) {
+                    properties.insert(QStringLiteral("__probeIcon"), false);
+                }
+                if (setup == Setup::IconButton || setup == Setup::OverflowButton) {
+                    properties.insert(QStringLiteral("display"), IconOnlyDisplay);
+                }
+                if (setup == Setup::OverflowButton) {
+                    properties.insert(QStringLiteral("__menuOnDemand"), true);
                 }
                 QObject *object = components.at(index)->createWithInitialProperties(properties);
                 if (!object) {
@@ -408,6 +450,9 @@ private Q_SLOTS:
                 {QStringLiteral("Heading"), QStringLiteral("Controls Label")},
                 {QStringLiteral("DefaultPageTitleDelegate"), QStringLiteral("Controls Label")},
                 {QStringLiteral("PrivateActionToolButton with an action"), QStringLiteral("Controls ToolButton with an action")},
+                {QStringLiteral("PrivateActionToolButton as a bar's full button"), QStringLiteral("Controls ToolButton with an action")},
+                {QStringLiteral("PrivateActionToolButton as a bar's icon-only button"), QStringLiteral("Controls ToolButton with an action")},
+                {QStringLiteral("PrivateActionToolButton as a bar's overflow button"), QStringLiteral("Controls ToolButton with an action")},
                 {QStringLiteral("ScrollablePage, alone"), QStringLiteral("Controls ScrollView")},
             };
             QString against;

@@ -33,24 +33,14 @@ QQC2.ToolButton {
     // the button only toggles a menu for an action that is not checkable
     // itself, Controls holds a stand-in instead, since a Controls button
     // writes its checkable and checked state through to its action, and the
-    // action's own state must not change because a button shows it.
+    // action's own state must not change because a button shows it. Most
+    // buttons never toggle a menu: the stand-in is made the first time one
+    // does.
     property T.Action __shownAction: null
-    readonly property T.Action __menuStandIn: QQC2.Action {
-        checkable: true
-        text: control.__shownAction ? control.__shownAction.text : ""
-        icon.name: control.__shownAction ? control.__shownAction.icon.name : ""
-        icon.source: control.__shownAction ? control.__shownAction.icon.source : ""
-        icon.width: control.__shownAction ? control.__shownAction.icon.width : 0
-        icon.height: control.__shownAction ? control.__shownAction.icon.height : 0
-        icon.color: control.__shownAction ? control.__shownAction.icon.color : "transparent"
-        enabled: control.__shownAction ? control.__shownAction.enabled : true
-        shortcut: control.__shownAction ? control.__shownAction.shortcut : undefined
-        onTriggered: {
-            if (control.__shownAction) {
-                control.__shownAction.trigger(control);
-            }
-        }
-    }
+    property T.Action __menuStandIn: null
+    // Follows the shown action's own checkable state, which decides whether
+    // the stand-in is needed.
+    readonly property bool __shownCheckable: __shownAction ? __shownAction.checkable : false
 
     // The making of the menu while it runs: there is only ever one. A plain
     // object, so that its callback needs nothing of a button that is gone.
@@ -66,19 +56,84 @@ QQC2.ToolButton {
     // Set while the button changes what Controls holds.
     property bool __rerouting: false
     property bool __gone: false
-    //! Whether the icon resolves to nothing: no source, or a name no theme has.
+    // Whether __iconMissing also resolves the icon; only those who read it
+    // need the probe that does.
+    property bool __probeIcon: true
+    //! Whether the icon resolves to nothing: no source, or a name no theme has
+    //! (the latter only while __probeIcon is set).
     readonly property bool __iconMissing: (icon.name.length === 0 && String(icon.source).length === 0)
-        || (iconProbe.status !== Image.Ready && iconProbe.status !== Image.Loading)
+        || (__iconProbe !== null && __iconProbe.status !== Image.Ready && __iconProbe.status !== Image.Loading)
+    // Resolves the icon as the style does, made once there is one to resolve.
+    property QQC2Impl.IconImage __iconProbe: null
+    // The frame of a raised button, made once the button is not flat.
+    property Item __frame: null
+    property bool __toolTipBound: false
+
+    // Makes one of the parts that not every button needs, once it is needed,
+    // from its own file: as an inline Component, each button would hold an
+    // object for it from the start.
+    function __makePart(file, properties) {
+        const component = Qt.createComponent(Qt.resolvedUrl(file));
+        const part = component.status === Component.Ready ? component.createObject(control, properties) : null;
+        if (!part) {
+            console.warn("PrivateActionToolButton: could not make", file, component.errorString());
+        }
+        component.destroy();
+        return part;
+    }
+
+    function __makeStandIn() {
+        const standIn = __makePart("ActionToolButtonStandIn.qml", { source: control });
+        if (standIn) {
+            standIn.shownAction = Qt.binding(() => control.__shownAction);
+        }
+        return standIn;
+    }
+
+    function __updateIconProbe() {
+        if (__completed && !__gone && !__iconProbe && __probeIcon
+            && (icon.name.length > 0 || String(icon.source).length > 0)) {
+            __iconProbe = __makePart("ActionToolButtonIconProbe.qml", { button: control });
+        }
+    }
+
+    function __updateFrame() {
+        if (__completed && !__gone && !__frame && !flat) {
+            __frame = __makePart("ActionToolButtonFrame.qml", { button: control });
+        }
+    }
+
+    // Tool tips show on hover only: their bindings are set the first time
+    // the button is hovered.
+    function __bindToolTip() {
+        if (__toolTipBound) {
+            return;
+        }
+        __toolTipBound = true;
+        control.QQC2.ToolTip.delay = Qt.binding(() => Units.toolTipDelay);
+        control.QQC2.ToolTip.text = Qt.binding(() => {
+            if (control.__shownAction instanceof Torvane.Action && control.__shownAction.tooltip.length > 0) {
+                return control.__shownAction.tooltip;
+            }
+            return control.display === QQC2.Button.IconOnly ? control.text : "";
+        });
+        control.QQC2.ToolTip.visible = Qt.binding(() => control.hovered && control.QQC2.ToolTip.text.length > 0
+            && !(control.__menu && control.__menu.visible) && !control.pressed);
+    }
 
     // Gives Controls the action itself, or the stand-in while the button
     // toggles a menu for an action that is not checkable.
     function __routeAction() {
         const shown = __shownAction;
-        const wanted = shown && !shown.checkable && menuActions.length > 0 ? __menuStandIn : shown;
+        const needsStandIn = shown && !shown.checkable && menuActions.length > 0;
+        if (needsStandIn && !__menuStandIn && !__gone) {
+            __menuStandIn = __makeStandIn();
+        }
+        const wanted = needsStandIn && __menuStandIn ? __menuStandIn : shown;
         if (action === wanted) {
             return;
         }
-        if (action === __menuStandIn) {
+        if (action && action === __menuStandIn) {
             // Unchecking closes the menu the stand-in was toggling.
             __menuStandIn.checked = false;
         }
@@ -174,7 +229,7 @@ QQC2.ToolButton {
         if (__rerouting) {
             return;
         }
-        if (action !== __menuStandIn) {
+        if (!action || action !== __menuStandIn) {
             __shownAction = action;
         }
         __routeAction();
@@ -187,17 +242,25 @@ QQC2.ToolButton {
         __routeAction();
         __updateMenu(false);
     }
+    on__ShownCheckableChanged: {
+        if (__completed) {
+            __routeAction();
+        }
+    }
+    onIconChanged: __updateIconProbe()
+    on__ProbeIconChanged: __updateIconProbe()
+    onFlatChanged: __updateFrame()
+    onHoveredChanged: {
+        if (hovered) {
+            __bindToolTip();
+        }
+    }
     Component.onCompleted: {
         __completed = true;
         __routeAction();
         __updateMenu(false);
-    }
-
-    Connections {
-        target: control.__shownAction
-        function onCheckableChanged() {
-            control.__routeAction();
-        }
+        __updateIconProbe();
+        __updateFrame();
     }
 
     // Opening follows this button's own toggling: the checked state also
@@ -241,36 +304,6 @@ QQC2.ToolButton {
         }
     }
 
-    // Resolves the icon as the style does, to tell whether there is one to show.
-    QQC2Impl.IconImage {
-        id: iconProbe
-
-        visible: false
-        name: control.icon.name
-        source: control.icon.source
-    }
-
-    QQC2.ToolTip.text: {
-        if (__shownAction instanceof Torvane.Action && __shownAction.tooltip.length > 0) {
-            return __shownAction.tooltip;
-        }
-        return display === QQC2.Button.IconOnly ? text : "";
-    }
-    QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0 && !(__menu && __menu.visible) && !pressed
-    QQC2.ToolTip.delay: Units.toolTipDelay
-
     Accessible.role: showMenuArrow && menuActions.length > 0 ? Accessible.ButtonMenu : Accessible.Button
     Accessible.ignored: !visible
-
-    // Styles frame a tool button only while it is hovered or pressed (Fusion,
-    // Material): a raised one keeps a frame at rest, beneath the style's own.
-    Rectangle {
-        z: -2
-        anchors.fill: parent
-        visible: !control.flat
-        radius: Units.cornerRadius
-        color: control.palette.button
-        border.width: 1
-        border.color: control.palette.mid
-    }
 }

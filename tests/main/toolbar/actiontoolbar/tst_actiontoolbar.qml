@@ -593,19 +593,31 @@ Item {
             compare(triggered, [data.expected]);
         }
 
-        // An icon-only button with nothing to show as its icon shows its text.
+        // An icon-only button with nothing to show as its icon shows its text,
+        // whether it is icon-only by its action's hint or by the bar's display.
         function test_missingIconShowsText_data() {
-            return [
+            const rows = [];
+            const icons = [
                 { tag: "theme name no theme has", props: { "icon.name": "torvane-test-no-such-icon" }, missing: true },
                 { tag: "no icon", props: {}, missing: true },
                 { tag: "icon file", props: { "icon.source": shapeIcon }, missing: false }
             ];
+            for (const icon of icons) {
+                rows.push({ tag: icon.tag + ", icon-only hint", props: icon.props, missing: icon.missing,
+                            hint: DisplayHint.IconOnly, display: QQC2.Button.TextBesideIcon });
+                rows.push({ tag: icon.tag + ", icon-only bar", props: icon.props, missing: icon.missing,
+                            hint: DisplayHint.NoPreference, display: QQC2.Button.IconOnly });
+            }
+            return rows;
         }
 
         function test_missingIconShowsText(data) {
-            const props = Object.assign({ text: "Ghost", displayHint: DisplayHint.IconOnly }, data.props);
+            const props = Object.assign({ text: "Ghost", displayHint: data.hint }, data.props);
             const actions = makeActions([{ props: props }]);
-            const bar = makeBar(actions, 600);
+            const bar = createTemporaryObject(barComponent, stage, { width: 600, display: data.display });
+            verify(bar);
+            bar.actions = actions;
+            settle(bar);
             tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
             settle(bar);
             const button = shownButton(bar, actions[0]);
@@ -614,6 +626,49 @@ Item {
                 compare(button.text, "Ghost");
                 verify(inkIn(button) > 0, "the text is drawn where the icon would be");
             }
+        }
+
+        // A raised bar frames its buttons at rest, a flat one does not; a bar
+        // made flat and raised later frames them from then on.
+        function test_raisedButtonsHaveAFrame_data() {
+            return [
+                { tag: "flat", initialFlat: true, flat: true, framed: false },
+                { tag: "raised", initialFlat: false, flat: false, framed: true },
+                { tag: "flat, then raised", initialFlat: true, flat: false, framed: true }
+            ];
+        }
+
+        function test_raisedButtonsHaveAFrame(data) {
+            const actions = makeActions([{ props: { text: "Frame", "icon.source": shapeIcon } }]);
+            const bar = createTemporaryObject(barComponent, stage, { width: 600, flat: data.initialFlat });
+            verify(bar);
+            bar.actions = actions;
+            settle(bar);
+            bar.flat = data.flat;
+            tryVerify(() => shownButton(bar, actions[0]) !== null, 5000);
+            const button = shownButton(bar, actions[0]);
+            verify(!button.hovered && !button.down);
+            waitForItemPolished(bar.contentItem);
+            // The frame lines the button's edge, where neither icon nor text is drawn.
+            tryVerify(() => (edgeInkIn(button) > 0) === data.framed, 5000,
+                      data.framed ? "a raised button shows its frame" : "a flat button shows no frame at rest");
+        }
+
+        // The pixels along item's left and right edges that differ from the stage's background.
+        function edgeInkIn(item) {
+            const image = grabImage(stage);
+            const background = image.pixel(1, 1);
+            const at = item.mapToItem(stage, 0, 0);
+            let ink = 0;
+            for (const x of [Math.ceil(at.x), Math.floor(at.x + item.width) - 1]) {
+                for (let y = Math.ceil(at.y) + 4; y < Math.floor(at.y + item.height) - 4; ++y) {
+                    const pixel = image.pixel(x, y);
+                    if (Math.abs(pixel.r - background.r) + Math.abs(pixel.g - background.g) + Math.abs(pixel.b - background.b) > 0.1) {
+                        ++ink;
+                    }
+                }
+            }
+            return ink;
         }
 
         function test_missingOverflowIconShowsText() {
