@@ -67,6 +67,9 @@ QQC2.ToolButton {
     property QQC2Impl.IconImage __iconProbe: null
     // The frame of a raised button, made once the button is not flat.
     property Item __frame: null
+    // A separator action stands for a line between buttons, not for a button.
+    readonly property bool __separator: __shownAction instanceof Torvane.Action && __shownAction.separator
+    property Item __separatorPart: null
     property bool __toolTipBound: false
 
     // Makes one of the parts that not every button needs, once it is needed,
@@ -94,6 +97,15 @@ QQC2.ToolButton {
         if (__completed && !__gone && !__iconProbe && __probeIcon
             && (icon.name.length > 0 || String(icon.source).length > 0)) {
             __iconProbe = __makePart("ActionToolButtonIconProbe.qml", { button: control });
+        }
+    }
+
+    function __updateSeparator() {
+        if (__completed && !__gone && !__separatorPart && __separator) {
+            __separatorPart = __makePart("ActionToolButtonSeparator.qml", { button: control, active: true });
+            if (__separatorPart) {
+                __separatorPart.active = Qt.binding(() => control.__separator);
+            }
         }
     }
 
@@ -250,6 +262,7 @@ QQC2.ToolButton {
     onIconChanged: __updateIconProbe()
     on__ProbeIconChanged: __updateIconProbe()
     onFlatChanged: __updateFrame()
+    on__SeparatorChanged: __updateSeparator()
     onHoveredChanged: {
         if (hovered) {
             __bindToolTip();
@@ -260,6 +273,7 @@ QQC2.ToolButton {
         __routeAction();
         __updateMenu(false);
         __updateIconProbe();
+        __updateSeparator();
         __updateFrame();
     }
 

@@ -93,6 +93,11 @@ Item {
             QQC2.Action {}
         }
 
+        Component {
+            id: signalSpy
+            SignalSpy {}
+        }
+
         // An icon that resolves wherever the test runs; no theme has it.
         readonly property url shapeIcon: Qt.resolvedUrl("shape.svg")
 
@@ -652,6 +657,54 @@ Item {
             // The frame lines the button's edge, where neither icon nor text is drawn.
             tryVerify(() => (edgeInkIn(button) > 0) === data.framed, 5000,
                       data.framed ? "a raised button shows its frame" : "a flat button shows no frame at rest");
+        }
+
+        // A separator action shows as a vertical line between the buttons, in a
+        // flat or a raised bar: no frame, no hover, no focus, and a click on
+        // it triggers nothing.
+        function test_separatorAction_data() {
+            return [
+                { tag: "flat bar", flat: true },
+                { tag: "raised bar", flat: false }
+            ];
+        }
+
+        function test_separatorAction(data) {
+            const actions = makeActions([
+                { props: { text: "Before", "icon.source": shapeIcon } },
+                { props: { separator: true } },
+                { props: { text: "After", "icon.source": shapeIcon } }
+            ]);
+            // Clear of the stage's corner, whose pixel stands for the background.
+            const bar = createTemporaryObject(barComponent, stage, { x: 20, y: 20, width: 600, flat: data.flat });
+            verify(bar);
+            bar.actions = actions;
+            settle(bar);
+            tryVerify(() => shownButton(bar, actions[1]) !== null, 5000);
+            const separator = shownButton(bar, actions[1]);
+            verify(separator.flat);
+            verify(!separator.hoverEnabled);
+            compare(separator.focusPolicy, Qt.NoFocus);
+            waitForItemPolished(bar.contentItem);
+            // No frame at its edges, a line at its centre.
+            tryCompare(separator, "flat", true);
+            verify(edgeInkIn(separator) === 0, "a separator shows no frame");
+            const image = grabImage(stage);
+            const background = image.pixel(1, 1);
+            const centre = separator.mapToItem(stage, separator.width / 2, separator.height / 2);
+            let line = 0;
+            for (let x = Math.floor(centre.x) - 1; x <= Math.ceil(centre.x) + 1; ++x) {
+                const pixel = image.pixel(x, Math.round(centre.y));
+                if (Math.abs(pixel.r - background.r) + Math.abs(pixel.g - background.g) + Math.abs(pixel.b - background.b) > 0.05) {
+                    ++line;
+                }
+            }
+            verify(line > 0, "a separator shows a line");
+
+            const triggered = signalSpy.createObject(testCase, { target: actions[1], signalName: "triggered" });
+            mouseClick(separator);
+            compare(triggered.count, 0);
+            triggered.destroy();
         }
 
         // The pixels along item's left and right edges that differ from the stage's background.

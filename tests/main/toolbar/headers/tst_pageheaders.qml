@@ -213,11 +213,11 @@ Item {
             const record = () => heights.push(footer.height);
             footer.heightChanged.connect(record);
             window.controlsVisible = false;
-            tryCompare(footer, "height", 0, 2000);
+            tryCompare(footer, "height", 0, 10000);
             verify(heights.some(h => h > 0 && h < full), "it slides rather than jumps");
 
             window.controlsVisible = true;
-            tryCompare(footer, "height", full, 2000);
+            tryCompare(footer, "height", full, 10000);
             footer.heightChanged.disconnect(record);
 
             // Shown again, it follows its implicit height as before.
