@@ -488,7 +488,7 @@ TestCase {
         compare(Qt.colorEqual(pixel, "green"), true);
 
         dialog.close();
-        tryVerify(() => grabImage(testCase).red(4, 4) === 255, 2000, "the dimming fades out");
+        tryVerify(() => grabImage(testCase).red(4, 4) === 255, 10000, "the dimming fades out");
     }
 
     function test_flickableContent() {

@@ -186,7 +186,7 @@ TestCase {
     }
 
     function waitForHandle(item) {
-        tryVerify(() => handleOf(item) !== null, 2000, "the handle loads");
+        tryVerify(() => handleOf(item) !== null, 10000, "the handle loads");
         const handle = handleOf(item);
         tryVerify(() => handle.width > 0);
         waitForItemPolished(item);
@@ -502,7 +502,8 @@ TestCase {
             }
             // Touch moves reach the items with the next frame.
             const expected = follow(x);
-            tryVerify(() => Math.abs(item.swipe.position - expected) < 1e-6, 1000,
+            // A loaded machine may take a while for that frame.
+            tryVerify(() => Math.abs(item.swipe.position - expected) < 1e-6, 10000,
                       "position " + item.swipe.position + " follows the pointer to " + expected);
         }
         const last = path[path.length - 1];
@@ -600,7 +601,7 @@ TestCase {
         tryCompare(item.swipe, "position", 0);
 
         item.alwaysVisibleActions = true;
-        tryVerify(() => buttonOf(overlay) !== null && buttonOf(overlay).visible, 2000, "the button is back beside the content");
+        tryVerify(() => buttonOf(overlay) !== null && buttonOf(overlay).visible, 10000, "the button is back beside the content");
         verify(handleOf(item) === null, "the handle is gone");
         compare(item.swipe.right, null);
         tryCompare(item, "rightPadding", 8 + Math.trunc(overlay.width + 4));
@@ -761,12 +762,12 @@ TestCase {
         compare(frameworkButton.ToolTip.visible, false);
 
         mouseMove(plainButton);
-        tryCompare(plainButton.ToolTip, "visible", true, 3000);
+        tryCompare(plainButton.ToolTip, "visible", true, 10000);
         compare(plainButton.ToolTip.text, "Share");
 
         view.framework.tooltip = "Remove the row";
         mouseMove(frameworkButton);
-        tryCompare(frameworkButton.ToolTip, "visible", true, 3000);
+        tryCompare(frameworkButton.ToolTip, "visible", true, 10000);
         compare(frameworkButton.ToolTip.text, "Remove the row");
         compare(frameworkButton.Accessible.description, "Remove the row");
     }

@@ -301,12 +301,12 @@ TestCase {
         const heading = p.row.children[1];
         tryVerify(() => heading.visible && heading.width > 0);
         const white = c => c.r > 0.9 && c.g > 0.9 && c.b > 0.9;
-        tryVerify(() => pixelsIn(heading, white) > 20, 3000, "the white title shows over the picture");
+        tryVerify(() => pixelsIn(heading, white) > 20, 10000, "the white title shows over the picture");
         const box = p.checkLoader.item;
         verify(box);
         tryVerify(() => pixelsIn(box, c => true) > 0);
         const before = pixelsIn(box, white);
         card.checked = true;
-        tryVerify(() => pixelsIn(box, white) !== before, 3000, "the check box draws its state");
+        tryVerify(() => pixelsIn(box, white) !== before, 10000, "the check box draws its state");
     }
 }

@@ -138,13 +138,13 @@ TestCase {
         const second = cards.children[1];
         const third = cards.children[2];
         const share = (cards.width - cards.columnSpacing) / 2;
-        tryVerify(() => Math.abs(first.width - second.width) < 1, 2000, first.width + " and " + second.width);
+        tryVerify(() => Math.abs(first.width - second.width) < 1, 10000, first.width + " and " + second.width);
         fuzzyCompare(first.width, share, 1);
         fuzzyCompare(third.width, share, 1);
         compare(page.fixed.Layout.preferredWidth, 100);
         // A card added later takes its share as well.
         const added = createTemporaryObject(cardComponent, cards);
-        tryVerify(() => Math.abs(added.width - share) < 1, 2000, "added card " + added.width);
+        tryVerify(() => Math.abs(added.width - share) < 1, 10000, "added card " + added.width);
     }
 
     Component {

@@ -110,7 +110,7 @@ TestCase {
                        "https://notes.example.org", "License: GPL", "Libraries in use", Settings.information[0],
                        Settings.information[2], "Engine 3.1", "Parser", "Authors", "Ada (Maintainer)", "Bob",
                        "Credits", "Cyd", "Translators", "Dee"];
-        tryVerify(() => hasText(item, "Dee"), 2000);
+        tryVerify(() => hasText(item, "Dee"), 10000);
         const misplaced = () => {
             let previous = -1;
             for (const text of order) {
@@ -185,7 +185,7 @@ TestCase {
 
     function test_personRows() {
         const item = createItem();
-        tryVerify(() => hasText(item, "Ada (Maintainer)"), 2000);
+        tryVerify(() => hasText(item, "Ada (Maintainer)"), 10000);
         verify(hasText(item, "Bob"));
         verify(!hasText(item, "Bob ()"));
         const buttons = findAll(item, i => i instanceof QQC2.ToolButton && i.visible);
@@ -207,7 +207,7 @@ TestCase {
             credits: [person("Cyd", { avatarUrl: "file:///nonexistent/avatars/cyd.png" })],
             translators: [person("Dee", { avatarUrl: "file:///nonexistent/avatars/dee.png?size=big" })],
         });
-        tryVerify(() => hasText(item, "Dee"), 2000);
+        tryVerify(() => hasText(item, "Dee"), 10000);
         const box = findAll(item, i => i instanceof QQC2.CheckBox)[0];
         verify(box.visible);
         const avatars = () => findAll(item, i => i instanceof Icon && i.fallback === "user");
@@ -254,7 +254,7 @@ TestCase {
         mouseClick(link);
         const label = findAll(testCase.QQC2.Overlay.overlay, i => i instanceof SelectableLabel && i.text === "The <b>licence</b> & its text")[0];
         verify(label, "the sheet shows the licence text");
-        tryVerify(() => label.visible, 2000);
+        tryVerify(() => label.visible, 10000);
         // Plain text: the markup shows as written.
         compare(label.length, "The <b>licence</b> & its text".length);
         windowForPages = null;

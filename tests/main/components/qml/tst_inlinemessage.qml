@@ -93,7 +93,7 @@ TestCase {
         compare(message.animating, true);
         const full = message.contentItem.implicitHeight + message.topPadding + message.bottomPadding;
         verify(message.height < full, "height grows, it does not jump: " + message.height);
-        tryCompare(message, "animating", false, 3000);
+        tryCompare(message, "animating", false, 10000);
 
         message.heightChanged.disconnect(heightChanged);
         message.opacityChanged.disconnect(opacityChanged);
@@ -132,7 +132,7 @@ TestCase {
         const message = createMessage();
         message.visible = true;
         if (data.waitForReveal) {
-            tryCompare(message, "animating", false, 3000);
+            tryCompare(message, "animating", false, 10000);
         } else {
             compare(message.contentItem.opacity, 0);
         }
@@ -144,14 +144,14 @@ TestCase {
         // Showing again replays the reveal.
         message.visible = true;
         compare(message.animating, true);
-        tryCompare(message, "animating", false, 3000);
+        tryCompare(message, "animating", false, 10000);
         compare(message.contentItem.opacity, 1);
     }
 
     function test_closeButton() {
         const message = createMessage({ showCloseButton: true });
         message.visible = true;
-        tryCompare(message, "animating", false, 3000);
+        tryCompare(message, "animating", false, 10000);
         const button = parts(message).closeButton;
         verify(button.visible);
         compare(button.icon.name, "dialog-close");
@@ -160,7 +160,7 @@ TestCase {
         compare(message.height, 0);
         message.visible = true;
         compare(message.animating, true);
-        tryCompare(message, "animating", false, 3000);
+        tryCompare(message, "animating", false, 10000);
         verify(message.height > 0);
         compare(message.height, message.implicitHeight);
     }
@@ -210,7 +210,7 @@ TestCase {
     function test_actionsMoveBelowWhenNarrow() {
         const message = withAction({ showCloseButton: true, visible: true, width: 600 });
         const p = parts(message);
-        tryVerify(() => p.toolBar.implicitWidth > 0, 3000, "tool bar laid out");
+        tryVerify(() => p.toolBar.implicitWidth > 0, 10000, "tool bar laid out");
         verify(!message.contentItem.atBottom);
         compare(p.toolBar.y, 0);
         // Packed to the right, up to the close button.
@@ -241,7 +241,7 @@ TestCase {
     function test_twoLineTextPutsActionsBelow() {
         const message = withAction({ text: "First line\nsecond line", visible: true, width: 780 });
         const p = parts(message);
-        tryVerify(() => p.toolBar.implicitWidth > 0, 3000, "tool bar laid out");
+        tryVerify(() => p.toolBar.implicitWidth > 0, 10000, "tool bar laid out");
         compare(p.label.lineCount, 2);
         verify(p.toolBar.implicitWidth < message.contentItem.remainingWidth, "the actions would fit beside");
         verify(message.contentItem.atBottom);

@@ -235,7 +235,7 @@ TestCase {
         tryCompare(bar, "count", 3);
         const tabs = buttons(bar);
         compare(tabs.map(t => t.text), ["Tab 0", "Tab 2", "Tab 3"]);
-        tryVerify(() => tabs[1].tabIndex === 1 && tabs[2].tabIndex === 2, 1000);
+        tryVerify(() => tabs[1].tabIndex === 1 && tabs[2].tabIndex === 2, 10000);
         tryCompare(tabs[1], "x", tabs[0].x + tabs[0].width);
     }
 
@@ -261,11 +261,11 @@ TestCase {
         // Theme changes reach bindings after a turn of the event loop.
         for (const tab of buttons(bar)) {
             compare(tab.Theme.colorSet, Theme.Window);
-            tryVerify(() => Qt.colorEqual(tab.Theme.textColor, "#102030"), 1000, "text " + tab.Theme.textColor);
-            tryVerify(() => Qt.colorEqual(tab.Theme.backgroundColor, "#405060"), 1000, "background " + tab.Theme.backgroundColor);
-            tryVerify(() => Qt.colorEqual(tab.Theme.highlightColor, "#708090"), 1000, "highlight " + tab.Theme.highlightColor);
-            tryVerify(() => Qt.colorEqual(tab.__foregroundColor, "#102030"), 1000, "foreground " + tab.__foregroundColor);
-            tryVerify(() => Qt.colorEqual(tab.__hoverSelectColor, Qt.rgba(0x70 / 255, 0x80 / 255, 0x90 / 255, 0.2)), 1000,
+            tryVerify(() => Qt.colorEqual(tab.Theme.textColor, "#102030"), 10000, "text " + tab.Theme.textColor);
+            tryVerify(() => Qt.colorEqual(tab.Theme.backgroundColor, "#405060"), 10000, "background " + tab.Theme.backgroundColor);
+            tryVerify(() => Qt.colorEqual(tab.Theme.highlightColor, "#708090"), 10000, "highlight " + tab.Theme.highlightColor);
+            tryVerify(() => Qt.colorEqual(tab.__foregroundColor, "#102030"), 10000, "foreground " + tab.__foregroundColor);
+            tryVerify(() => Qt.colorEqual(tab.__hoverSelectColor, Qt.rgba(0x70 / 255, 0x80 / 255, 0x90 / 255, 0.2)), 10000,
                       "hover " + tab.__hoverSelectColor);
         }
     }

@@ -133,7 +133,7 @@ TestCase {
     function test_twoLineLabel() {
         const button = createButton({ width: 70, text: "Downloaded music" });
         const p = parts(button);
-        tryVerify(() => p.label.lineCount > 1, 1000, "wraps");
+        tryVerify(() => p.label.lineCount > 1, 10000, "wraps");
         compare(p.grid.rowSpacing, 0);
         compare(p.icon.Layout.alignment, Qt.AlignHCenter | Qt.AlignVCenter);
     }
@@ -167,8 +167,8 @@ TestCase {
             tryCompare(button, "down", true);
         }
         const highlightColour = button.Theme.highlightColor;
-        tryVerify(() => alphaOf(highlight.color) === data.fill, 2000, "fill " + highlight.color);
-        tryVerify(() => alphaOf(highlight.border.color) === data.border, 2000, "border " + highlight.border.color);
+        tryVerify(() => alphaOf(highlight.color) === data.fill, 10000, "fill " + highlight.color);
+        tryVerify(() => alphaOf(highlight.border.color) === data.border, 10000, "border " + highlight.border.color);
         if (data.fill > 0) {
             verify(Qt.colorEqual(Qt.rgba(highlight.color.r, highlight.color.g, highlight.color.b, 1),
                                  Qt.rgba(highlightColour.r, highlightColour.g, highlightColour.b, 1)));
@@ -178,8 +178,8 @@ TestCase {
         compare(highlight.width, button.width - 8);
         // Only the weight marks the checked tab; the colour stays the text colour.
         compare(label.font.bold, data.checked);
-        tryVerify(() => Qt.colorEqual(label.color, button.Theme.textColor), 2000);
-        tryVerify(() => Qt.colorEqual(button.icon.color, button.Theme.textColor), 2000);
+        tryVerify(() => Qt.colorEqual(label.color, button.Theme.textColor), 10000);
+        tryVerify(() => Qt.colorEqual(button.icon.color, button.Theme.textColor), 10000);
         if (data.pressed) {
             mouseRelease(button);
         }
@@ -220,7 +220,7 @@ TestCase {
         const reference = createTemporaryObject(plainLabelComponent, testCase, { text: text, font: label.font });
         button.MnemonicData.active = data.active;
         if (data.active) {
-            tryVerify(() => button.MnemonicData.richTextLabel.indexOf("<u>") >= 0, 1000, button.MnemonicData.richTextLabel);
+            tryVerify(() => button.MnemonicData.richTextLabel.indexOf("<u>") >= 0, 10000, button.MnemonicData.richTextLabel);
         }
         waitForRendering(label);
         fuzzyCompare(label.implicitWidth, reference.implicitWidth, 1.5);

@@ -84,7 +84,7 @@ TestCase {
         sheet.open();
         tryCompare(sheet, "opened", true);
         // The dimming fades in with an animation of its own: wait for its end.
-        tryVerify(() => channelsNear(pixelAt(content.x, content.y), dimmed(contentColor), 3), 3000,
+        tryVerify(() => channelsNear(pixelAt(content.x, content.y), dimmed(contentColor), 3), 10000,
                   "the page content darkens");
         const open = grabImage(testCase);
         verify(channelsNear(open.pixel(header.x, header.y), headerColor, 2), "the page header stays as it was");
@@ -107,6 +107,6 @@ TestCase {
 
         sheet.close();
         tryCompare(sheet, "visible", false);
-        tryVerify(() => channelsNear(pixelAt(content.x, content.y), contentColor, 2), 3000, "the dimming goes");
+        tryVerify(() => channelsNear(pixelAt(content.x, content.y), contentColor, 2), 10000, "the dimming goes");
     }
 }

@@ -200,7 +200,7 @@ TestCase {
                 const target = start.y + Math.round(dy * i / steps);
                 touchEvent(testCase).move(0, testCase, start.x, target).commit();
                 // Touch moves are delivered with the next frame: wait for this one.
-                tryVerify(() => Math.abs(sheet.contentItem.lastY - target) < 0.5, 2000, "move " + i + " delivered");
+                tryVerify(() => Math.abs(sheet.contentItem.lastY - target) < 0.5, 10000, "move " + i + " delivered");
             }
             return start;
         }

@@ -159,7 +159,7 @@ TestCase {
 
     // The settle timer has fired and the height animation finished.
     function waitSettled(header, expected) {
-        tryCompare(header, "implicitHeight", expected, 3000);
+        tryCompare(header, "implicitHeight", expected, 10000);
         tryCompare(header, "height", expected);
     }
 

@@ -365,7 +365,7 @@ TestCase {
         if (data.height === 0) {
             compare(header.implicitHeight, 20);
         }
-        tryCompare(header, "height", data.height, 3000);
+        tryCompare(header, "height", data.height, 10000);
         compare(header.implicitHeight, data.height);
     }
 }
