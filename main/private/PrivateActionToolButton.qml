@@ -5,7 +5,6 @@ import QtQuick.Templates as T
 import org.halvex.torvane.platform
 import org.halvex.torvane.layouts
 import org.halvex.torvane as Torvane
-import "ActionToolButtonParts.js" as Parts
 
 /*!
  * The tool button of one action. When the action has child actions the button
@@ -77,7 +76,13 @@ QQC2.ToolButton {
     // from its own file: as an inline Component, each button would hold an
     // object for it from the start.
     function __makePart(file, properties) {
-        return Parts.make(file, control, properties);
+        const component = Qt.createComponent(Qt.resolvedUrl(file));
+        const part = component.status === Component.Ready ? component.createObject(control, properties) : null;
+        if (!part) {
+            console.warn("PrivateActionToolButton: could not make", file, component.errorString());
+        }
+        component.destroy();
+        return part;
     }
 
     function __makeStandIn() {
