@@ -1,23 +1,17 @@
 #include "scenepositionattached_p.h"
 
+#include <QMetaMethod>
 #include <QQuickItem>
 
 ScenePositionAttached::ScenePositionAttached(QObject *parent)
     : QObject(parent)
     , m_item(qobject_cast<QQuickItem *>(parent))
 {
-    if (m_item) {
-        connectAncestors(m_item);
-    }
 }
 
 ScenePositionAttached::~ScenePositionAttached()
 {
-    for (const Ancestor &ancestor : std::as_const(m_ancestors)) {
-        for (const QMetaObject::Connection &connection : ancestor.connections) {
-            disconnect(connection);
-        }
-    }
+    disconnectAncestors();
 }
 
 double ScenePositionAttached::x() const
@@ -38,6 +32,46 @@ double ScenePositionAttached::y() const
     return result;
 }
 
+bool ScenePositionAttached::isPositionSignal(const QMetaMethod &signal)
+{
+    return signal == QMetaMethod::fromSignal(&ScenePositionAttached::xChanged)
+        || signal == QMetaMethod::fromSignal(&ScenePositionAttached::yChanged);
+}
+
+// The values are sums taken when read, so the chain can be linked at the
+// first listener and dropped after the last without a reader seeing a
+// difference. QML bindings count as listeners: they connect and disconnect
+// through these calls as well.
+void ScenePositionAttached::connectNotify(const QMetaMethod &signal)
+{
+    if (!m_linked && m_item && isPositionSignal(signal)) {
+        m_linked = true;
+        connectAncestors(m_item);
+    }
+}
+
+void ScenePositionAttached::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid signal stands for a disconnection of every signal at once.
+    // Qt may still hold its connection lock here, so the listeners are
+    // counted afterwards, once for any number of disconnections.
+    if (!m_linked || m_unlinkPending || (signal.isValid() && !isPositionSignal(signal))) {
+        return;
+    }
+    m_unlinkPending = true;
+    QMetaObject::invokeMethod(this, &ScenePositionAttached::unlinkUnlessListened, Qt::QueuedConnection);
+}
+
+void ScenePositionAttached::unlinkUnlessListened()
+{
+    m_unlinkPending = false;
+    // receivers() counts QML bindings too.
+    if (m_linked && receivers(SIGNAL(xChanged())) == 0 && receivers(SIGNAL(yChanged())) == 0) {
+        m_linked = false;
+        disconnectAncestors();
+    }
+}
+
 void ScenePositionAttached::connectAncestors(QQuickItem *from)
 {
     for (QQuickItem *item = from; item; item = item->parentItem()) {
@@ -52,6 +86,16 @@ void ScenePositionAttached::connectAncestors(QQuickItem *from)
         };
         m_ancestors.append(ancestor);
     }
+}
+
+void ScenePositionAttached::disconnectAncestors()
+{
+    for (const Ancestor &ancestor : std::as_const(m_ancestors)) {
+        for (const QMetaObject::Connection &connection : ancestor.connections) {
+            disconnect(connection);
+        }
+    }
+    m_ancestors.clear();
 }
 
 void ScenePositionAttached::relinkFrom(QQuickItem *ancestor)

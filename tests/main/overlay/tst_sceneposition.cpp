@@ -63,6 +63,16 @@ Item {
 }
 )";
 
+// An ancestor that tells how many connections its position signals have.
+class CountingItem : public QQuickItem
+{
+public:
+    int positionReceivers() const
+    {
+        return receivers(SIGNAL(xChanged())) + receivers(SIGNAL(yChanged())) + receivers(SIGNAL(parentChanged(QQuickItem*)));
+    }
+};
+
 class ScenePositionTest : public QObject
 {
     Q_OBJECT
@@ -248,6 +258,67 @@ Item {
         delete item(root.get(), "parent");
         QVERIFY(!position);
         item(root.get(), "root")->setX(3);
+    }
+
+    // The chain is followed only while the position has listeners, whether
+    // bindings or connections; what is read in between is still right, and
+    // a listener that comes back follows the chain as it is then.
+    void linksOnlyWhileListened()
+    {
+        CountingItem top;
+        CountingItem middle;
+        middle.setParentItem(&top);
+        middle.setPosition(QPointF(5, 5));
+        std::unique_ptr<QObject> root(m_fixture.create(R"(
+import QtQuick
+import org.halvex.torvane
+Item {
+    property bool follow: false
+    readonly property real boundX: follow ? ScenePosition.x : -1
+    x: 10; y: 20
+})"));
+        QVERIFY(root);
+        auto *leaf = qobject_cast<QQuickItem *>(root.get());
+        leaf->setParentItem(&middle);
+        ScenePositionAttached *position = scenePositionOf(leaf);
+        QCOMPARE(position->x(), 15.0);
+        QCOMPARE(middle.positionReceivers(), 0);
+
+        root->setProperty("follow", true);
+        QCOMPARE(root->property("boundX").toDouble(), 15.0);
+        QCOMPARE(middle.positionReceivers(), 3);
+        QCOMPARE(top.positionReceivers(), 3);
+        middle.setX(6);
+        QCOMPARE(root->property("boundX").toDouble(), 16.0);
+
+        root->setProperty("follow", false);
+        QCOMPARE(root->property("boundX").toDouble(), -1.0);
+        QTRY_COMPARE(middle.positionReceivers(), 0);
+        QCOMPARE(top.positionReceivers(), 0);
+
+        // Re-parented and moved while nobody listened.
+        CountingItem other;
+        other.setPosition(QPointF(100, 200));
+        middle.setParentItem(&other);
+        middle.setX(7);
+        QCOMPARE(QPointF(position->x(), position->y()), QPointF(117, 225));
+
+        const QMetaObject::Connection connection = connect(position, &ScenePositionAttached::yChanged, this, [] {});
+        QCOMPARE(other.positionReceivers(), 3);
+        QCOMPARE(top.positionReceivers(), 0);
+        root->setProperty("follow", true);
+        QCOMPARE(root->property("boundX").toDouble(), 117.0);
+        other.setX(0);
+        QCOMPARE(root->property("boundX").toDouble(), 17.0);
+
+        // One listener of two goes: the chain stays for the other.
+        root->setProperty("follow", false);
+        QCoreApplication::sendPostedEvents(position);
+        QCOMPARE(other.positionReceivers(), 3);
+        disconnect(connection);
+        QTRY_COMPARE(other.positionReceivers(), 0);
+        QCOMPARE(middle.positionReceivers(), 0);
+        leaf->setParentItem(nullptr);
     }
 
     void nonItem()
