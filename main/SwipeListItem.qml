@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.halvex.torvane
-import "private/SwipeFilterFactory.js" as SwipeFilterFactory
+import org.halvex.torvane.private as TorvanePrivate
 
 /*!
  * A list delegate with actions at its trailing side. On desktops the actions
@@ -149,9 +149,17 @@ QQC2.SwipeDelegate {
                 && "_swipeFilter" in view.parent.parent;
         }
 
+        // The filter belongs to the list's container and must keep working
+        // after the item that made it is gone, so it is made from a
+        // component of the engine's, not of this item's.
         function createFilter() {
             const host = view.parent.parent;
-            host._swipeFilter = SwipeFilterFactory.create(host);
+            const component = TorvanePrivate.ComponentCache.component(Qt.resolvedUrl("private/SwipeItemEventFilter.qml"));
+            if (!component || component.status !== Component.Ready) {
+                console.warn("SwipeListItem: cannot make the edge filter:", component ? component.errorString() : "");
+                return;
+            }
+            host._swipeFilter = component.createObject(host);
         }
 
         function viewFound() {

@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import org.halvex.torvane.platform
 import org.halvex.torvane.layouts
 import org.halvex.torvane as Torvane
+import org.halvex.torvane.private as TorvanePrivate
 
 /*!
  * The tool button of one action. When the action has child actions the button
@@ -74,14 +75,13 @@ QQC2.ToolButton {
 
     // Makes one of the parts that not every button needs, once it is needed,
     // from its own file: as an inline Component, each button would hold an
-    // object for it from the start.
+    // object for it from the start. The components are made once per engine.
     function __makePart(file, properties) {
-        const component = Qt.createComponent(Qt.resolvedUrl(file));
-        const part = component.status === Component.Ready ? component.createObject(control, properties) : null;
+        const component = TorvanePrivate.ComponentCache.component(Qt.resolvedUrl(file));
+        const part = component && component.status === Component.Ready ? component.createObject(control, properties) : null;
         if (!part) {
-            console.warn("PrivateActionToolButton: could not make", file, component.errorString());
+            console.warn("PrivateActionToolButton: could not make", file, component ? component.errorString() : "");
         }
-        component.destroy();
         return part;
     }
 

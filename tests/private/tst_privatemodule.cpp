@@ -1,8 +1,5 @@
 #include "qmlfixture.h"
 
-#include <actionhelper_p.h>
-#include <copyhelperprivate_p.h>
-
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -11,7 +8,7 @@
 
 #include <memory>
 
-// The module itself: its qmldir, its versions and its two singletons.
+// The module itself: its qmldir, its versions and its singletons.
 class PrivateModuleTest : public QObject
 {
     Q_OBJECT
@@ -91,6 +88,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("ActionHelper") << QStringLiteral("ActionHelper");
         QTest::newRow("CopyHelperPrivate") << QStringLiteral("CopyHelperPrivate");
+        QTest::newRow("ComponentCache") << QStringLiteral("ComponentCache");
     }
 
     void singletons()
@@ -112,11 +110,7 @@ private Q_SLOTS:
 
         const int typeId = qmlTypeId("org.halvex.torvane.private", 254, 0, name.toLatin1().constData());
         QVERIFY(typeId >= 0);
-        if (name == QLatin1String("ActionHelper")) {
-            QCOMPARE(first->engine()->singletonInstance<ActionHelper *>(typeId), instance.data());
-        } else {
-            QCOMPARE(first->engine()->singletonInstance<CopyHelperPrivate *>(typeId), instance.data());
-        }
+        QCOMPARE(first->engine()->singletonInstance<QObject *>(typeId), instance.data());
 
         a.reset();
         b.reset();
