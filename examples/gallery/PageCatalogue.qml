@@ -7,7 +7,7 @@ import QtQuick
 // and up the components.
 QtObject {
     readonly property var groups: [
-        { title: qsTr("Basics"), icon: "preferences-desktop-appearance-symbolic" },
+        { title: qsTr("Basics"), icon: "color-select-symbolic" },
         { title: qsTr("Windows and pages"), icon: "window-new-symbolic" },
         { title: qsTr("Components"), icon: "view-app-grid-symbolic" }
     ]
@@ -16,7 +16,7 @@ QtObject {
     // framework page itself (isPage) is pushed as it is; the others are shown
     // in a scrolling page of the gallery.
     readonly property var pages: ({
-        "Theme": { title: qsTr("Theme"), subtitle: qsTr("Colour sets and how items inherit them"), icon: "preferences-desktop-appearance-symbolic" },
+        "Theme": { title: qsTr("Theme"), subtitle: qsTr("Colour sets and how items inherit them"), icon: "color-select-symbolic" },
         "Units": { title: qsTr("Units"), subtitle: qsTr("Spacings, durations and icon sizes"), icon: "preferences-desktop-display-symbolic" },
         "Icons": { title: qsTr("Icons"), subtitle: qsTr("Icons by name, from files and from image providers"), icon: "insert-image-symbolic" },
         "Helpers": { title: qsTr("Helpers"), subtitle: qsTr("Keyboard mnemonics, scene positions, popup stacking"), icon: "input-keyboard-symbolic" },

@@ -68,6 +68,37 @@ int darkPixels(const QImage &image, int top, int bottom)
     return count;
 }
 
+// The top-left corner of a square of side pixels that is dark all through, or
+// (-1, -1). Symbolic icons are outlines and text strokes are thin: a filled
+// square is an icon whose file the SVG renderer could not draw, which comes out
+// as a block of the icon's colour.
+QPoint darkBlock(const QImage &image, int side)
+{
+    const int width = image.width();
+    const int height = image.height();
+    // Dark pixels above and left of each point, so that any square is counted
+    // in four look-ups.
+    std::vector<int> sums(std::size_t(width + 1) * std::size_t(height + 1), 0);
+    const auto at = [&](int x, int y) -> int & {
+        return sums[std::size_t(y) * std::size_t(width + 1) + std::size_t(x)];
+    };
+    for (int y = 0; y < height; ++y) {
+        int row = 0;
+        for (int x = 0; x < width; ++x) {
+            row += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+            at(x + 1, y + 1) = at(x + 1, y) + row;
+        }
+    }
+    for (int y = 0; y + side <= height; ++y) {
+        for (int x = 0; x + side <= width; ++x) {
+            if (at(x + side, y + side) - at(x, y + side) - at(x + side, y) + at(x, y) == side * side) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
 // The page names of the gallery, from its page files: "04-Cards.qml" is "Cards".
 QStringList pageNames()
 {
@@ -205,21 +236,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("layout");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("systemIcons");
 
-        QTest::newRow("mobile") << QStringList() << QSize(400, 800);
-        QTest::newRow("desktop") << QStringList{QStringLiteral("--desktop")} << QSize(1280, 800);
+        QTest::newRow("mobile") << QStringList() << QSize(400, 800) << false;
+        QTest::newRow("desktop") << QStringList{QStringLiteral("--desktop")} << QSize(1280, 800) << false;
+        // As on a machine with the icon theme the gallery's packages install:
+        // the tests' own environment finds only the framework's icons.
+        QTest::newRow("desktop, system icon themes") << QStringList{QStringLiteral("--desktop")} << QSize(1280, 800) << true;
     }
 
     void screenshot()
     {
         QFETCH(QStringList, layout);
         QFETCH(QSize, size);
+        QFETCH(bool, systemIcons);
 
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (systemIcons) {
+            environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/local/share:/usr/share"));
+        }
         QTemporaryDir directory;
         QVERIFY(directory.isValid());
         const QString file = directory.filePath(QStringLiteral("gallery.png"));
         const QString sizeArgument = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        const Run run = runGallery(layout + QStringList{QStringLiteral("--size"), sizeArgument, QStringLiteral("--screenshot"), file});
+        const Run run = runGallery(layout + QStringList{QStringLiteral("--size"), sizeArgument, QStringLiteral("--screenshot"), file}, environment);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 
         const QImage image(file);
@@ -230,6 +270,10 @@ private Q_SLOTS:
         const int bottom = darkPixels(image, size.height() - band, size.height());
         const int middle = darkPixels(image, size.height() / 2 - band / 2, size.height() / 2 + band / 2);
         QVERIFY2(bottom > middle + 4000, qPrintable(QStringLiteral("dark pixels: %1 at the bottom, %2 in the middle").arg(bottom).arg(middle)));
+
+        // Every icon of the page list and the drawer is drawn, none as a block.
+        const QPoint block = darkBlock(image, 10);
+        QVERIFY2(block == QPoint(-1, -1), qPrintable(QStringLiteral("a filled dark block at %1, %2").arg(block.x()).arg(block.y())));
     }
 
     // Nothing in the binary points at the build tree: without an import path
